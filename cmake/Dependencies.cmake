@@ -1,0 +1,21 @@
+# Third-party libraries, all from Debian's packages (scripts/packages.txt).
+find_package(SDL2 REQUIRED CONFIG)
+find_package(OpenAL REQUIRED)
+set(OpenGL_GL_PREFERENCE GLVND)
+find_package(OpenGL REQUIRED)
+find_package(glm REQUIRED CONFIG)
+find_package(Bullet REQUIRED)
+find_package(CURL REQUIRED)
+find_package(nlohmann_json REQUIRED CONFIG)
+find_package(GTest REQUIRED CONFIG)
+find_package(benchmark REQUIRED CONFIG)
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+
+# Debian's FindBullet gives variables only; wrap them in one target.
+add_library(curbside_bullet INTERFACE)
+target_include_directories(curbside_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
+target_link_libraries(curbside_bullet INTERFACE ${BULLET_LIBRARIES})

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/tracked.h"
+
+namespace curbside {
+
+class Engine;
+class SceneObject;
+class Transform;
+struct TypeInfo;
+
+// Something attached to a scene object. A component belongs to exactly one object for its whole
+// life; the object creates and destroys it. Its type information comes from the type registry.
+class Component : public Tracked {
+ public:
+  SceneObject& object() const { return *object_; }
+  Transform& transform() const;
+  Engine& engine() const;
+  const TypeInfo& type() const { return *type_; }
+
+ private:
+  friend class SceneObject;
+  friend class Behaviour;
+  SceneObject* object_ = nullptr;
+  const TypeInfo* type_ = nullptr;
+};
+
+}  // namespace curbside

@@ -1,0 +1,99 @@
+#include "engine/core/engine.h"
+
+#include <cstdlib>
+
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/scene_object.h"
+
+namespace curbside {
+
+std::filesystem::path dataFolder(const std::filesystem::path& explicitDir) {
+  if (!explicitDir.empty()) return explicitDir;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "curbside";
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    return std::filesystem::path(home) / ".local" / "share" / "curbside";
+  }
+  return std::filesystem::current_path() / "curbside-data";
+}
+
+Engine::Engine(EngineSettings settings) : settings_(std::move(settings)) {
+  settings_.dataDir = dataFolder(settings_.dataDir);
+  log_.setEcho(settings_.echoLog);
+  preferences_ = std::make_unique<PreferencesStore>(settings_.dataDir / "preferences.json", log_);
+  app_ = std::make_unique<AppServices>(
+      log_, settings_.useDesktopOpener ? AppServices::desktopOpener() : AppServices::recordingOpener(openedAddresses_));
+  scenes_ = std::make_unique<SceneManager>(*this);
+}
+
+Engine::~Engine() {
+  // Scenes go first: their behaviours may still talk to the systems while they are destroyed.
+  scenes_.reset();
+}
+
+void Engine::post(std::function<void()> work) {
+  std::lock_guard lock(postedMutex_);
+  posted_.push_back(std::move(work));
+}
+
+void Engine::runPosted() {
+  std::vector<std::function<void()>> work;
+  {
+    std::lock_guard lock(postedMutex_);
+    work.swap(posted_);
+  }
+  for (auto& item : work) item();
+}
+
+void Engine::frame(double realSeconds) {
+  runPosted();
+  for (auto& system : systems_) system->beginFrame(realSeconds);
+  const int steps = clock_.beginFrame(realSeconds);
+  behaviours_.runStarts();
+  runPhysicsSteps(steps);
+  behaviours_.forEachLive(BehaviourLists::Frame, [](Behaviour& behaviour) { behaviour.onFrame(); });
+  scheduler_.runDue();
+  behaviours_.forEachLive(BehaviourLists::LateFrame, [](Behaviour& behaviour) { behaviour.onLateFrame(); });
+  behaviours_.forEachLive(BehaviourLists::IkPass, [](Behaviour& behaviour) { behaviour.onIkPass(0); });
+  applyDeferred();
+  for (auto& system : systems_) system->endFrame();
+  input_.endFrame();
+}
+
+void Engine::runPhysicsSteps(int steps) {
+  for (int step = 0; step < steps; ++step) {
+    behaviours_.forEachLive(BehaviourLists::PhysicsStep, [](Behaviour& behaviour) { behaviour.onPhysicsStep(); });
+    for (auto& system : systems_) system->physicsStep(Clock::kFixedStep);
+  }
+}
+
+void Engine::applyDeferred() {
+  // Destroying may request more destruction (an onDestroy destroying a neighbour): loop until calm.
+  while (!destroyQueue_.empty()) {
+    std::vector<Ref<SceneObject>> queue;
+    queue.swap(destroyQueue_);
+    for (const auto& object : queue) {
+      if (object) object->destroyNow();
+    }
+  }
+  scenes_->applyPending();
+  behaviours_.compact();
+}
+
+void Engine::quit() {
+  scenes_->forEachLoadedBehaviour([](Behaviour& behaviour) { behaviour.onQuit(); });
+  preferences_->save();
+  app_->quit();
+}
+
+void Engine::forget(Behaviour& behaviour) {
+  behaviours_.remove(behaviour);
+  scheduler_.forget(behaviour);
+}
+
+void Engine::requestDestroy(SceneObject& object) {
+  object.destroyRequested_ = true;
+  destroyQueue_.emplace_back(object);
+}
+
+}  // namespace curbside

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/core/log.h"
+
+namespace curbside {
+
+// A persistent map from text keys to ints, floats and texts, kept in one JSON file.
+//
+// File: a JSON object whose every value is tagged with its kind, so an int and a float stay distinct across saves:
+//   {"currency": {"float": 100.0}, "unlockedLevels": {"int": 3}, "playerName": {"string": "Ana"}}
+//
+// Writes change memory only and become durable on save(). Saving writes a temporary file in the same folder,
+// flushes it to disk and renames it over the old file, so a crash leaves either the old or the new file, never a
+// torn one; the folder is created when missing.
+//
+// A file that exists but cannot be read as that shape (truncated, not JSON, an untagged value) is renamed aside to
+// `<file>.unreadable-N` with the first N not yet taken, so no earlier kept-aside file is overwritten; one console
+// line names both paths and the store starts empty. A missing file is a first run: empty, and no line.
+class PreferencesStore {
+ public:
+  using Value = std::variant<int, float, std::string>;
+
+  // Loads `file` at once. `log` must outlive the store.
+  PreferencesStore(std::filesystem::path file, Log& log);
+
+  // A key that is missing or holds another kind reads `fallback`: getFloat of a key written with setInt is fallback.
+  int getInt(std::string_view key, int fallback = 0) const;
+  float getFloat(std::string_view key, float fallback = 0.f) const;
+  std::string getString(std::string_view key, std::string_view fallback = "") const;
+
+  // A set replaces the key's value whatever kind it held before.
+  void setInt(std::string_view key, int value);
+  // NaN and infinities have no JSON form and would make the file unreadable at the next start: they are refused
+  // with a console line and the key keeps its value.
+  void setFloat(std::string_view key, float value);
+  void setString(std::string_view key, std::string_view value);
+
+  bool hasKey(std::string_view key) const;
+  void deleteKey(std::string_view key);
+  void deleteAll();
+
+  // False, with one console line naming the file and the reason, when the file cannot be written; the old file is
+  // then untouched.
+  bool save();
+
+ private:
+  void load();
+  // Fills the store from the file; returns why the file is unreadable, or empty.
+  std::string readEntries();
+  void keepUnreadableFileAside(std::string_view reason);
+  template <class T>
+  T get(std::string_view key, T fallback) const;
+
+  std::filesystem::path file_;
+  Log& log_;
+  std::map<std::string, Value, std::less<>> values_;
+};
+
+}  // namespace curbside

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+namespace curbside {
+
+class Engine;
+class IdScope;
+class LoadContext;
+class Scene;
+class SceneObject;
+class Component;
+
+// Builds scenes and template instances from the JSON files under the assets folder:
+//   scenes/NAME.json     {"objects": [OBJECT, ...]}
+//   templates/NAME.json  {"object": OBJECT}
+// OBJECT is {"id", "name", "tag", "active", "position", "rotation" (Euler degrees), "scale",
+// "components": [{"type": T, "id", FIELD: VALUE, ...}], "children": [OBJECT, ...]} (all optional
+// but "name"), or {"include": "PATH"} which splices in the objects of scenes/PATH, or a template
+// placement {"template": NAME, "id", "name", "tag", "active", "position", "rotation", "scale",
+// "components", "children", "set": {TYPE: {FIELD: VALUE}}} that overrides the template's root.
+// References are {"ref": ID}; ids are unique per file, and a template instance has ids of its own.
+// Everything is checked before anything starts: a bad file throws LoadError naming the file and
+// the JSON path, and the half-built objects are thrown away without a single lifecycle call.
+class SceneLoader {
+ public:
+  explicit SceneLoader(Engine& engine) : engine_(&engine) {}
+
+  // Reads and parses a file below the assets folder; cached, since templates are placed often.
+  const nlohmann::json& readJson(const std::string& relativePath);
+  // Builds the scene's objects into `scene`, which must not be live.
+  void buildScene(const std::string& name, Scene& scene);
+  // Builds one instance of a template as a root of `scene`, which must not be live.
+  SceneObject& buildTemplate(const std::string& name, Scene& scene);
+
+ private:
+  struct Build;
+
+  void buildObjects(const nlohmann::json& list, Build& build, SceneObject* parent, IdScope& scope);
+  SceneObject& buildObject(const nlohmann::json& data, Build& build, SceneObject* parent, IdScope& scope);
+  SceneObject& placeTemplate(const nlohmann::json& data, Build& build, SceneObject* parent, IdScope& scope);
+  SceneObject& buildTemplateRoot(const std::string& name, Build& build, SceneObject* parent, IdScope& outer);
+  void include(const nlohmann::json& data, Build& build, SceneObject* parent, IdScope& scope);
+  void applyObjectKeys(const nlohmann::json& data, SceneObject& object, Build& build, IdScope& scope);
+  void readComponent(const nlohmann::json& data, SceneObject& object, Build& build, IdScope& scope);
+  void applySet(const nlohmann::json& set, SceneObject& object, Build& build);
+  void readFields(const nlohmann::json& data, Component& component, Build& build);
+  const nlohmann::json& readFile(const std::string& relativePath, Build& build);
+
+  Engine* engine_;
+  std::map<std::string, nlohmann::json, std::less<>> cache_;
+};
+
+}  // namespace curbside

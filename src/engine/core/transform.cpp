@@ -1,0 +1,107 @@
+#include "engine/core/transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/math.h"
+#include "engine/core/scene_object.h"
+
+namespace curbside {
+
+Transform* Transform::parent() const {
+  SceneObject* parent = owner_->parent();
+  return parent ? &parent->transform() : nullptr;
+}
+
+glm::vec3 Transform::localEuler() const { return toEuler(localRotation_); }
+
+void Transform::setLocalPosition(const glm::vec3& position) {
+  localPosition_ = position;
+  changed();
+}
+
+void Transform::setLocalRotation(const glm::quat& rotation) {
+  localRotation_ = glm::normalize(rotation);
+  changed();
+}
+
+void Transform::setLocalEuler(const glm::vec3& degrees) { setLocalRotation(fromEuler(degrees)); }
+
+void Transform::setLocalScale(const glm::vec3& scale) {
+  localScale_ = scale;
+  changed();
+}
+
+glm::vec3 Transform::position() const { return glm::vec3(localToWorld()[3]); }
+
+glm::quat Transform::rotation() const {
+  const Transform* up = parent();
+  return up ? glm::normalize(up->rotation() * localRotation_) : localRotation_;
+}
+
+glm::vec3 Transform::euler() const { return toEuler(rotation()); }
+
+glm::vec3 Transform::lossyScale() const {
+  const Transform* up = parent();
+  return up ? up->lossyScale() * localScale_ : localScale_;
+}
+
+void Transform::setPosition(const glm::vec3& position) {
+  const Transform* up = parent();
+  setLocalPosition(up ? up->inverseTransformPoint(position) : position);
+}
+
+void Transform::setRotation(const glm::quat& rotation) {
+  const Transform* up = parent();
+  setLocalRotation(up ? glm::inverse(up->rotation()) * rotation : rotation);
+}
+
+void Transform::setEuler(const glm::vec3& degrees) { setRotation(fromEuler(degrees)); }
+
+void Transform::setPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
+  setPosition(position);
+  setRotation(rotation);
+}
+
+void Transform::translate(const glm::vec3& delta, Space space) {
+  setPosition(position() + (space == Space::Local ? rotation() * delta : delta));
+}
+
+void Transform::rotate(const glm::vec3& eulerDegrees, Space space) {
+  const glm::quat turn = fromEuler(eulerDegrees);
+  if (space == Space::Local) {
+    setLocalRotation(localRotation_ * turn);
+  } else {
+    setRotation(turn * rotation());
+  }
+}
+
+void Transform::lookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp) {
+  setRotation(lookRotation(worldPoint - position(), worldUp));
+}
+
+const glm::mat4& Transform::localToWorld() const {
+  if (worldDirty_) {
+    glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition_) * glm::mat4_cast(localRotation_);
+    local = glm::scale(local, localScale_);
+    const Transform* up = parent();
+    world_ = up ? up->localToWorld() * local : local;
+    worldDirty_ = false;
+  }
+  return world_;
+}
+
+glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
+  return glm::vec3(localToWorld() * glm::vec4(local, 1.f));
+}
+
+glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
+  return glm::vec3(worldToLocal() * glm::vec4(world, 1.f));
+}
+
+void Transform::changed() {
+  ++version_;
+  worldDirty_ = true;
+  for (const auto& child : owner_->children()) child->transform().changed();
+}
+
+}  // namespace curbside

@@ -1,0 +1,194 @@
+#include "engine/core/scene_object.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/math.h"
+#include "support/engine_fixture.h"
+#include "support/recorder.h"
+
+namespace curbside::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class SceneObjectTest : public EngineFixture {
+ protected:
+  void registerTypes(TypeRegistry& types) override { Recorder::registerType(types); }
+
+  Recorder& addRecorder(SceneObject& object, const std::string& label) {
+    auto& recorder = object.addComponent<Recorder>();
+    recorder.label = label;
+    return recorder;
+  }
+
+  JournalScope journal;
+};
+
+TEST_F(SceneObjectTest, ActiveInHierarchyNeedsEveryParentActive) {
+  SceneObject& root = scene().createObject("root");
+  SceneObject& child = root.createChild("child");
+  SceneObject& grandchild = child.createChild("grandchild");
+  root.setActive(false);
+  EXPECT_TRUE(grandchild.activeSelf());
+  EXPECT_FALSE(grandchild.activeInHierarchy());
+  root.setActive(true);
+  child.setActive(false);
+  EXPECT_FALSE(grandchild.activeInHierarchy());
+  EXPECT_TRUE(root.activeInHierarchy());
+}
+
+TEST_F(SceneObjectTest, InactiveObjectLoadsAtItsFirstActivationAndStartsTheFrameAfter) {
+  loadScene("S",
+            R"({"objects": [{"name": "a", "active": false, "components": [{"type": "Recorder", "label": "a"}]}]})");
+  step(2);
+  EXPECT_THAT(journal.take(), IsEmpty());
+  SceneObject& a = *scene().find("a");
+  a.setActive(true);
+  EXPECT_THAT(journal.take(), ElementsAre("a.load", "a.enable"));
+  step();
+  EXPECT_THAT(journal.take(), ElementsAre("a.start", "a.frame", "a.late"));
+  a.setActive(false);
+  a.setActive(true);
+  step();
+  EXPECT_THAT(journal.take(), ElementsAre("a.disable", "a.enable", "a.frame", "a.late")) << "load and start run once";
+}
+
+TEST_F(SceneObjectTest, DeactivatingAParentDisablesTheWholeActiveSubtree) {
+  SceneObject& root = scene().createObject("root");
+  SceneObject& child = root.createChild("child");
+  SceneObject& idle = root.createChild("idle");
+  idle.setActive(false);
+  addRecorder(root, "root");
+  addRecorder(child, "child");
+  addRecorder(idle, "idle");
+  journal.take();
+  root.setActive(false);
+  EXPECT_THAT(journal.take(), ElementsAre("root.disable", "child.disable"));
+  root.setActive(true);
+  EXPECT_THAT(journal.take(), ElementsAre("root.enable", "child.enable"));
+}
+
+TEST_F(SceneObjectTest, DisabledBehaviourStartsOnlyOnceEnabled) {
+  SceneObject& object = scene().createObject("o");
+  Recorder& recorder = addRecorder(object, "r");
+  recorder.setEnabled(false);
+  step(2);
+  EXPECT_THAT(journal.take(), ElementsAre("r.load", "r.enable", "r.disable"));
+  recorder.setEnabled(true);
+  step();
+  EXPECT_THAT(journal.take(), ElementsAre("r.enable", "r.start", "r.frame", "r.late"));
+}
+
+TEST_F(SceneObjectTest, DestroyWaitsForTheEndOfTheFrameAndRunsDisableThenDestroy) {
+  SceneObject& object = scene().createObject("o");
+  SceneObject& child = object.createChild("c");
+  addRecorder(object, "o");
+  addRecorder(child, "c");
+  step();
+  journal.take();
+  Ref<SceneObject> handle(object);
+  object.destroy();
+  EXPECT_TRUE(handle);
+  step();
+  EXPECT_THAT(journal.take(), ElementsAre("o.frame", "c.frame", "o.late", "c.late", "c.disable", "c.destroy",
+                                          "o.disable", "o.destroy"));
+  EXPECT_FALSE(handle) << "references to a destroyed object read empty";
+  EXPECT_EQ(scene().find("o"), nullptr);
+}
+
+TEST_F(SceneObjectTest, DestroyNowTakesEffectAtOnceAndAnEmptyReferenceThrowsOnUse) {
+  SceneObject& object = scene().createObject("o");
+  Ref<SceneObject> handle(object);
+  object.destroyNow();
+  EXPECT_FALSE(handle);
+  EXPECT_THROW(handle->name(), std::logic_error);
+}
+
+TEST_F(SceneObjectTest, DestroyingFromInsideAFrameIsSafe) {
+  SceneObject& a = scene().createObject("a");
+  SceneObject& b = scene().createObject("b");
+  Recorder& killer = addRecorder(a, "a");
+  addRecorder(b, "b");
+  killer.target = &b;
+  step();
+  killer.callLater("deactivateTarget", 0.0);
+  b.destroy();
+  step(2);
+  EXPECT_EQ(scene().find("b"), nullptr);
+}
+
+struct ParentCase {
+  const char* name;
+  bool keepWorldPose;
+  glm::vec3 expectedWorldPosition;
+  glm::vec3 expectedLocalPosition;
+};
+
+class Reparenting : public SceneObjectTest, public ::testing::WithParamInterface<ParentCase> {};
+
+TEST_P(Reparenting, KeepsOrResetsTheWorldPose) {
+  const ParentCase& c = GetParam();
+  SceneObject& parent = scene().createObject("parent");
+  parent.transform().setPosition({10, 0, 0});
+  parent.transform().setEuler({0, 90, 0});
+  SceneObject& object = scene().createObject("object");
+  object.transform().setPosition({1, 2, 3});
+  object.setParent(&parent, c.keepWorldPose);
+  EXPECT_TRUE(approxEqual(object.transform().position(), c.expectedWorldPosition));
+  EXPECT_TRUE(approxEqual(object.transform().localPosition(), c.expectedLocalPosition));
+  EXPECT_EQ(object.parent(), &parent);
+  EXPECT_EQ(scene().find("parent/object"), &object);
+}
+
+// Yaw 90 maps local +z to world +x and local +x to world -z.
+INSTANTIATE_TEST_SUITE_P(Transforms, Reparenting,
+                         ::testing::Values(ParentCase{"keep", true, {1, 2, 3}, {-3, 2, -9}},
+                                           ParentCase{"reset", false, {13, 2, -1}, {1, 2, 3}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SceneObjectTest, ParentingUnderItsOwnChildIsRefused) {
+  SceneObject& root = scene().createObject("root");
+  SceneObject& child = root.createChild("child");
+  EXPECT_THROW(root.setParent(&child), std::logic_error);
+  EXPECT_EQ(child.parent(), &root);
+}
+
+TEST_F(SceneObjectTest, MovingUnderAnInactiveParentDisablesItsBehaviours) {
+  SceneObject& hidden = scene().createObject("hidden");
+  hidden.setActive(false);
+  SceneObject& object = scene().createObject("object");
+  addRecorder(object, "o");
+  journal.take();
+  object.setParent(&hidden);
+  EXPECT_THAT(journal.take(), ElementsAre("o.disable"));
+  object.setParent(nullptr);
+  EXPECT_THAT(journal.take(), ElementsAre("o.enable"));
+}
+
+TEST_F(SceneObjectTest, ChildWorldPoseFollowsItsParent) {
+  SceneObject& parent = scene().createObject("parent");
+  SceneObject& child = parent.createChild("child");
+  child.transform().setLocalPosition({0, 0, 2});
+  const auto before = child.transform().version();
+  parent.transform().setEuler({0, 90, 0});
+  parent.transform().setLocalScale({2, 2, 2});
+  EXPECT_GT(child.transform().version(), before);
+  EXPECT_TRUE(approxEqual(child.transform().position(), {4, 0, 0}));
+  EXPECT_TRUE(approxEqual(child.transform().forward(), {1, 0, 0}));
+}
+
+TEST_F(SceneObjectTest, ComponentLookupsWalkTheHierarchy) {
+  SceneObject& root = scene().createObject("root");
+  SceneObject& child = root.createChild("child");
+  Recorder& deep = addRecorder(child, "deep");
+  EXPECT_EQ(root.getComponent<Recorder>(), nullptr);
+  EXPECT_EQ(root.getComponentInChildren<Recorder>(), &deep);
+  EXPECT_EQ(child.getComponentInParent<Recorder>(), &deep);
+  child.setActive(false);
+  EXPECT_EQ(root.getComponentInChildren<Recorder>(), nullptr);
+  EXPECT_EQ(root.getComponentInChildren<Recorder>(true), &deep);
+}
+
+}  // namespace
+}  // namespace curbside::test

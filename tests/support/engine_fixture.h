@@ -1,0 +1,98 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/scene_object.h"
+
+namespace curbside::test {
+
+// A fresh folder under the system's temporary folder, removed with the object.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "curbside-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+    path_ = pattern;
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+  void write(const std::filesystem::path& relative, const std::string& text) const {
+    const auto file = path_ / relative;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// A fresh engine per test, with its own assets and data folders in a temporary folder.
+// Register the types a test needs in the constructor of a derived fixture.
+class EngineFixture : public ::testing::Test {
+ protected:
+  // Types the test's scenes use; called for every engine the fixture makes.
+  virtual void registerTypes(TypeRegistry& /*types*/) {}
+
+  // Made on first use, so that a derived fixture's registerTypes takes part.
+  Engine& engine() {
+    if (!engine_) {
+      engine_ = std::make_unique<Engine>(settings());
+      registerTypes(engine_->types());
+    }
+    return *engine_;
+  }
+  Scene& scene() { return engine().scenes().active(); }
+
+  // Writes assets/scenes/NAME.json (or templates/): the data a test loads.
+  void writeScene(const std::string& name, const std::string& json) {
+    folder_.write("assets/scenes/" + name + ".json", json);
+  }
+  void writeTemplate(const std::string& name, const std::string& json) {
+    folder_.write("assets/templates/" + name + ".json", json);
+  }
+  void loadScene(const std::string& name, const std::string& json) {
+    writeScene(name, json);
+    engine().scenes().loadNow(name);
+  }
+
+  // Runs frames of `seconds` real time each.
+  void step(int frames = 1, double seconds = 1.0 / 60.0) {
+    for (int i = 0; i < frames; ++i) engine().frame(seconds);
+  }
+  // Runs frames until `seconds` of real time have passed.
+  void run(double seconds, double frame = 1.0 / 60.0) { step(static_cast<int>(seconds / frame + 0.5), frame); }
+
+  // A new engine on the same folders: what a restart of the game sees.
+  void restartEngine() { engine_.reset(); }
+
+  const TempFolder& folder() const { return folder_; }
+
+ private:
+  EngineSettings settings() const {
+    EngineSettings settings;
+    settings.assetsDir = folder_.path() / "assets";
+    settings.dataDir = folder_.path() / "data";
+    settings.echoLog = false;
+    return settings;
+  }
+
+  TempFolder folder_;
+  std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace curbside::test
