@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/engine_system.h"
+#include "engine/net/http_request.h"
+#include "engine/net/http_settings.h"
+
+namespace curbside {
+
+class Engine;
+class HttpWorker;
+class Log;
+
+// HTTP GET of text and pictures for the engine. Transfers run on one download thread; their
+// results reach the requests at the start of the next frame (beginFrame), so a request's state only
+// ever changes on the main thread and never inside get(). Only http and https addresses are fetched,
+// redirects included. Nothing is retried. Destroying the engine drops the transfers in flight: their
+// requests stay not done.
+class HttpClient : public EngineSystem {
+ public:
+  explicit HttpClient(Log& log);
+  ~HttpClient() override;
+
+  // The engine's client, made on first use.
+  static HttpClient& of(Engine& engine);
+
+  // Limits for the requests made from now on.
+  HttpSettings& settings() { return settings_; }
+
+  // Starts a GET of `url`. An address that is not http or https is refused with a console line and
+  // no transfer: its request is done, not succeeded, at the next frame like any other.
+  std::shared_ptr<HttpRequest> get(std::string url, HttpRequest::Kind kind = HttpRequest::Kind::Text);
+
+  void beginFrame(double realSeconds) override;
+
+ private:
+  struct Refusal {
+    std::shared_ptr<HttpRequest> request;
+    std::string error;
+  };
+
+  Log& log_;
+  HttpSettings settings_;
+  std::uint64_t nextId_ = 1;
+  std::unordered_map<std::uint64_t, std::shared_ptr<HttpRequest>> running_;
+  std::vector<Refusal> refused_;
+  std::unique_ptr<HttpWorker> worker_;  // made by the first transfer
+};
+
+}  // namespace curbside
