@@ -1,9 +1,18 @@
 #include "app/register_all_types.h"
 
+#include "engine/anim/anim_types.h"
+#include "engine/audio/audio_types.h"
 #include "engine/core/type_registry.h"
+#include "engine/render/render_types.h"
+#include "engine/ui/ui_types.h"
 
 namespace curbside::app {
 
-void registerAllTypes(TypeRegistry& /*types*/) {}
+void registerAllTypes(TypeRegistry& types) {
+  registerAudioTypes(types);
+  registerUiTypes(types);
+  registerRenderTypes(types);
+  registerAnimTypes(types);
+}
 
 }  // namespace curbside::app

@@ -47,7 +47,7 @@ void Engine::runPosted() {
 
 void Engine::frame(double realSeconds) {
   runPosted();
-  for (auto& system : systems_) system->beginFrame(realSeconds);
+  forEachSystem([&](EngineSystem& system) { system.beginFrame(realSeconds); });
   const int steps = clock_.beginFrame(realSeconds);
   behaviours_.runStarts();
   runPhysicsSteps(steps);
@@ -56,14 +56,14 @@ void Engine::frame(double realSeconds) {
   behaviours_.forEachLive(BehaviourLists::LateFrame, [](Behaviour& behaviour) { behaviour.onLateFrame(); });
   behaviours_.forEachLive(BehaviourLists::IkPass, [](Behaviour& behaviour) { behaviour.onIkPass(0); });
   applyDeferred();
-  for (auto& system : systems_) system->endFrame();
+  forEachSystem([](EngineSystem& system) { system.endFrame(); });
   input_.endFrame();
 }
 
 void Engine::runPhysicsSteps(int steps) {
   for (int step = 0; step < steps; ++step) {
     behaviours_.forEachLive(BehaviourLists::PhysicsStep, [](Behaviour& behaviour) { behaviour.onPhysicsStep(); });
-    for (auto& system : systems_) system->physicsStep(Clock::kFixedStep);
+    forEachSystem([](EngineSystem& system) { system.physicsStep(Clock::kFixedStep); });
   }
 }
 

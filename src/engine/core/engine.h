@@ -97,6 +97,11 @@ class Engine {
   void requestDestroy(SceneObject& object);
 
  private:
+  // Index loop: a system may be created lazily while another one runs.
+  template <class Visit>
+  void forEachSystem(const Visit& visit) {
+    for (std::size_t i = 0; i < systems_.size(); ++i) visit(*systems_[i]);
+  }
   void runPosted();
   void runPhysicsSteps(int steps);
   void applyDeferred();

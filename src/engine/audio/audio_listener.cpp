@@ -1,0 +1,9 @@
+#include "engine/audio/audio_listener.h"
+
+#include "engine/core/type_registry.h"
+
+namespace curbside {
+
+void AudioListener::registerType(TypeRegistry& types) { types.add<AudioListener>("AudioListener"); }
+
+}  // namespace curbside

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace curbside {
+
+class TypeRegistry;
+
+// AudioSource and AudioListener.
+void registerAudioTypes(TypeRegistry& types);
+
+}  // namespace curbside

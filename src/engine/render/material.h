@@ -1,0 +1,29 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/core/field_codec.h"
+
+namespace curbside {
+
+// How a surface looks: a colour, optionally multiplied by a texture shifted by an offset. Data:
+// {"name": "Sticker", "colour": [r, g, b, a], "texture": "arrow", "textureOffset": [u, v]}, every key optional.
+struct Material {
+  std::string name;
+  glm::vec4 colour{1.f};  // linear RGBA in [0, 1]
+  std::string texture;    // a texture by name; empty for the plain colour
+  // In texture units: 1 moves the texture by its whole width or height, so scrolling it never needs a wrap.
+  glm::vec2 textureOffset{0.f};
+
+  bool operator==(const Material&) const = default;
+};
+
+template <>
+struct FieldCodec<Material> {
+  static void read(Material& value, const nlohmann::json& data, LoadContext& context);
+  static nlohmann::json write(const Material& value);
+};
+
+}  // namespace curbside

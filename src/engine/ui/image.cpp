@@ -1,0 +1,17 @@
+#include "engine/ui/image.h"
+
+#include "engine/core/math.h"
+#include "engine/core/type_registry.h"
+
+namespace curbside {
+
+void Image::setFillAmount(float amount) { fillAmount_ = clamp01(amount); }
+
+void Image::registerType(TypeRegistry& types) {
+  types.add<Image>("Image")
+      .field("sprite", &Image::sprite)
+      .field("colour", &Image::colour)
+      .property<float>("fillAmount", &Image::fillAmount, &Image::setFillAmount);
+}
+
+}  // namespace curbside

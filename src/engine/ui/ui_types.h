@@ -1,0 +1,10 @@
+#pragma once
+
+namespace curbside {
+
+class TypeRegistry;
+
+// Canvas, UiRect, Text, Image, Button and Slider. Buttons play their click sounds through AudioSystem.
+void registerUiTypes(TypeRegistry& types);
+
+}  // namespace curbside
