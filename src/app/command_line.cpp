@@ -1,14 +1,18 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <cmath>
+#include <set>
 
 namespace curbside::app {
 
 namespace {
-bool parseCount(const std::string& text, int& value) {
-  const auto* end = text.data() + text.size();
+const std::set<std::string> kOptionsWithValue = {"--data-dir", "--assets", "--scene", "--scenario", "--seconds"};
+
+bool parseSeconds(const std::string& text, double& value) {
+  const char* end = text.data() + text.size();
   auto [stop, problem] = std::from_chars(text.data(), end, value);
-  return problem == std::errc() && stop == end && value >= 0;
+  return problem == std::errc() && stop == end && std::isfinite(value) && value >= 0;
 }
 }  // namespace
 
@@ -16,14 +20,14 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
   CommandLine options;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& option = arguments[i];
-    const bool takesValue =
-        option == "--data-dir" || option == "--assets" || option == "--scene" || option == "--frames";
-    if (takesValue && i + 1 >= arguments.size()) {
+    if (kOptionsWithValue.count(option) && i + 1 >= arguments.size()) {
       error = option + " needs a value";
       return std::nullopt;
     }
     if (option == "--headless") {
       options.headless = true;
+    } else if (option == "--offline") {
+      options.offline = true;
     } else if (option == "--help" || option == "-h") {
       options.help = true;
     } else if (option == "--data-dir") {
@@ -32,11 +36,15 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
       options.assetsDir = arguments[++i];
     } else if (option == "--scene") {
       options.scene = arguments[++i];
-    } else if (option == "--frames") {
-      if (!parseCount(arguments[++i], options.frames)) {
-        error = "--frames needs a whole number of frames, not '" + arguments[i] + "'";
+    } else if (option == "--scenario") {
+      options.scenario = arguments[++i];
+    } else if (option == "--seconds") {
+      double seconds = 0;
+      if (!parseSeconds(arguments[++i], seconds)) {
+        error = "--seconds needs a number of seconds, not '" + arguments[i] + "'";
         return std::nullopt;
       }
+      options.seconds = seconds;
     } else {
       error = "unknown option '" + option + "'";
       return std::nullopt;
@@ -48,10 +56,12 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
 std::string usage() {
   return "usage: curbside [options]\n"
          "  --headless         run without window, GPU or sound, at a fixed 1/60 s frame step\n"
-         "  --frames N         headless: frames to run before quitting (default 600)\n"
          "  --scene NAME       the scene to start in (default MainMenu)\n"
+         "  --scenario FILE    play the game from a script (docs/scenarios.md); exit code 0 when every check held\n"
+         "  --seconds S        stop after S seconds of game time (headless without a scenario: 10)\n"
+         "  --offline          no internet: ads and downloads stay off\n"
          "  --data-dir DIR     where saved data lives (default $XDG_DATA_HOME/curbside)\n"
-         "  --assets DIR       the assets folder (default: assets/ beside the working folder)\n"
+         "  --assets DIR       the assets folder (default: assets/ in the working folder)\n"
          "  --help             this text\n";
 }
 

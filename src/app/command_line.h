@@ -10,10 +10,12 @@ namespace curbside::app {
 struct CommandLine {
   bool headless = false;
   bool help = false;
+  bool offline = false;  // no internet reachability: ads and downloads stay off
   std::filesystem::path dataDir;
   std::filesystem::path assetsDir;
+  std::filesystem::path scenario;  // a script that plays the game; the run ends with its verdict
   std::string scene = "MainMenu";
-  int frames = 600;  // headless frames to run before an orderly quit
+  std::optional<double> seconds;  // stop after this much game time
 };
 
 // Parses the arguments after the program name. Returns the options, or puts a message for the

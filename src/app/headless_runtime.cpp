@@ -1,11 +1,14 @@
 #include "app/headless_runtime.h"
 
 #include <cstdio>
-#include <filesystem>
+#include <optional>
 
-#include "app/register_all_types.h"
+#include "app/game_setup.h"
+#include "app/scenario/scenario_error.h"
+#include "app/scenario/scenario_language.h"
+#include "app/scenario/scenario_parser.h"
+#include "app/scenario/scenario_runner.h"
 #include "engine/core/engine.h"
-#include "engine/core/load_context.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 
@@ -13,41 +16,49 @@ namespace curbside::app {
 
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
-// Stands in for the menus until they exist as scene data.
-constexpr const char* kPlaceholderScene = "Placeholder";
+// A run without a script shows the start scene for a while; a script ends the run itself, and
+// this cap only stops one that waits forever.
+constexpr double kPlainRunSeconds = 10.0;
+constexpr double kScenarioCapSeconds = 1800.0;
 
-std::filesystem::path assetsFolder(const CommandLine& options) {
-  if (!options.assetsDir.empty()) return options.assetsDir;
-  if (std::filesystem::is_directory("assets")) return "assets";
-  return CURBSIDE_SOURCE_ASSETS;
+int finish(Engine& engine, int exitCode) {
+  engine.quit();
+  engine.log().info("Headless run ended after " + std::to_string(engine.clock().frameCount()) + " frames (" +
+                    std::to_string(engine.clock().time()) + " s of game time).");
+  return exitCode;
 }
 }  // namespace
 
 int runHeadless(const CommandLine& options) {
-  EngineSettings settings;
-  settings.assetsDir = assetsFolder(options);
-  settings.dataDir = options.dataDir;
-  Engine engine(settings);
-  registerAllTypes(engine.types());
+  Engine engine(engineSettings(options));
+  prepareGame(engine, options);
+  ScenarioLanguage language(engine);
 
-  std::string scene = options.scene;
-  if (!std::filesystem::exists(settings.assetsDir / "scenes" / (scene + ".json"))) {
-    engine.log().info("Scene '" + scene + "' does not exist yet; running the placeholder scene instead.");
-    scene = kPlaceholderScene;
+  std::optional<ScenarioRunner> runner;
+  if (!options.scenario.empty()) {
+    try {
+      runner.emplace(language, readScenarioFile(options.scenario, language));
+    } catch (const ScenarioError& error) {
+      std::fprintf(stderr, "curbside: %s\n", error.what());
+      return 2;
+    }
   }
-  try {
-    engine.scenes().loadNow(scene);
-  } catch (const LoadError& error) {
-    std::fprintf(stderr, "curbside: %s\n", error.what());
-    return 1;
-  }
-  engine.log().info("Headless run of '" + scene + "' for " + std::to_string(options.frames) + " frames; data folder " +
+  if (!loadStartScene(engine, options)) return 1;
+
+  const double limit = options.seconds.value_or(runner ? kScenarioCapSeconds : kPlainRunSeconds);
+  engine.log().info("Headless run of '" + engine.scenes().active().name() + "'; data folder " +
                     engine.settings().dataDir.string());
-  for (int frame = 0; frame < options.frames && !engine.app().quitRequested(); ++frame) engine.frame(kFrameSeconds);
-  engine.quit();
-  engine.log().info("Headless run ended after " + std::to_string(engine.clock().frameCount()) + " frames (" +
-                    std::to_string(engine.clock().time()) + " s of game time).");
-  return 0;
+  while (engine.clock().time() < limit && !engine.app().quitRequested()) {
+    if (runner) {
+      runner->beforeFrame();
+      if (runner->finished()) break;
+    }
+    engine.frame(kFrameSeconds);
+    if (runner) runner->afterFrame();
+  }
+  if (!runner) return finish(engine, 0);
+  if (!runner->finished()) engine.log().error("scenario stopped at " + runner->position() + " before its end");
+  return finish(engine, runner->exitCode());
 }
 
 }  // namespace curbside::app

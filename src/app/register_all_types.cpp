@@ -5,6 +5,7 @@
 #include "engine/core/type_registry.h"
 #include "engine/render/render_types.h"
 #include "engine/ui/ui_types.h"
+#include "game/services/services_types.h"
 
 namespace curbside::app {
 
@@ -13,6 +14,7 @@ void registerAllTypes(TypeRegistry& types) {
   registerUiTypes(types);
   registerRenderTypes(types);
   registerAnimTypes(types);
+  game::registerServicesTypes(types);
 }
 
 }  // namespace curbside::app

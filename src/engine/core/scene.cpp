@@ -57,9 +57,12 @@ std::vector<SceneObject*> Scene::findAllWithTag(std::string_view tag) const {
 void Scene::awaken() {
   if (live_) return;
   live_ = true;
-  // Index loop: a behaviour may create new roots while it loads.
-  for (std::size_t i = 0; i < roots_.size(); ++i) {
-    if (roots_[i]->activeSelf()) roots_[i]->activationChanged(true);
+  // A snapshot: a behaviour may create roots, or move its own root to the persistent holder,
+  // while it loads.
+  std::vector<Ref<SceneObject>> roots;
+  for (const auto& root : roots_) roots.emplace_back(root.get());
+  for (const auto& root : roots) {
+    if (root && root->activeSelf()) root->activationChanged(true);
   }
 }
 

@@ -24,6 +24,10 @@ void visitLoaded(const Scene& scene, const std::function<void(Behaviour&)>& visi
 }
 }  // namespace
 
+AsyncSceneLoad::AsyncSceneLoad(std::string name) : name_(std::move(name)) {}
+
+AsyncSceneLoad::~AsyncSceneLoad() = default;
+
 SceneManager::SceneManager(Engine& engine)
     : engine_(&engine),
       loader_(engine),

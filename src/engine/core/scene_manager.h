@@ -20,7 +20,8 @@ class SceneObject;
 // there while activation is not allowed, and reaches 1 when the new scene has replaced the old.
 class AsyncSceneLoad {
  public:
-  explicit AsyncSceneLoad(std::string name) : name_(std::move(name)) {}
+  explicit AsyncSceneLoad(std::string name);
+  ~AsyncSceneLoad();
   const std::string& sceneName() const { return name_; }
   float progress() const { return progress_; }
   bool done() const { return done_; }

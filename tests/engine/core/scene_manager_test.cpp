@@ -87,6 +87,21 @@ TEST_F(SceneManagerTest, ObjectsKeptAcrossLoadsSurviveAndStayLive) {
                                           "two.frame", "one.late", "keeper.late", "two.late"));
 }
 
+// Keeps its own object across scene loads as soon as it loads, as the game's long-lived managers do.
+class SelfKeeper : public Behaviour {
+ public:
+  void onLoad() override { engine().scenes().keepAcrossLoads(object()); }
+  static void registerType(TypeRegistry& types) { types.add<SelfKeeper>("SelfKeeper"); }
+};
+
+TEST_F(SceneManagerTest, AnObjectMovedAwayWhileLoadingDoesNotSkipTheNext) {
+  SelfKeeper::registerType(engine().types());
+  loadScene("Keep", R"({"objects": [{"name": "Manager", "components": [{"type": "SelfKeeper"}]},
+                                   {"name": "Next", "components": [{"type": "Recorder", "label": "next"}]}]})");
+  EXPECT_THAT(journal.take(), ElementsAre("one.disable", "one.destroy", "next.load", "next.enable"));
+  EXPECT_EQ(&scenes().find("Manager")->scene(), &scenes().persistent());
+}
+
 TEST_F(SceneManagerTest, InstantiatedTemplateIsLiveAtOnce) {
   writeTemplate("Marker", R"({"object": {"name": "Marker", "tag": "checkPoint",
                               "components": [{"type": "Recorder", "label": "marker"}]}})");
