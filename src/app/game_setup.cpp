@@ -6,6 +6,7 @@
 #include "app/register_all_types.h"
 #include "engine/core/load_context.h"
 #include "engine/core/scene_manager.h"
+#include "game/state/game_constants.h"
 
 namespace curbside::app {
 
@@ -30,6 +31,7 @@ EngineSettings engineSettings(const CommandLine& options) {
 void prepareGame(Engine& engine, const CommandLine& options) {
   registerAllTypes(engine.types());
   engine.app().setInternetReachable(!options.offline);
+  game::GameConstants::get().loadLinks(engine);
 }
 
 bool loadStartScene(Engine& engine, const CommandLine& options) {

@@ -1,0 +1,66 @@
+#include "game/frontend/mode_selection.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/type_registry.h"
+#include "engine/ui/button.h"
+#include "game/frontend/menu_flow.h"
+#include "game/frontend/menu_helpers.h"
+#include "game/services/kelvo_ad_handler.h"
+#include "game/state/game_constants.h"
+
+namespace curbside::game {
+
+void ModeSelection::onStart() {
+  openModeIfReached(GameConstants::unlockedLevels, 0, 2);
+  openModeIfReached(GameConstants::unlockedLevels1, 1, 3);
+  engine().app().setScreenOrientation(ScreenOrientation::LandscapeLeft);
+  KelvoAdHandler::showBanner();
+}
+
+void ModeSelection::openModeIfReached(std::string_view unlockKey, std::size_t lockEntry, std::size_t buttonEntry) {
+  if (engine().preferences().getInt(unlockKey, 0) < kLevelThatOpensNextMode) return;
+  locks.at(lockEntry)->setActive(false);
+  buttonOn(*locks.at(buttonEntry)).interactable = true;
+}
+
+void ModeSelection::SelectMode(int num) {
+  GameConstants::get().activeMode = num;
+  toLevelSelection();
+}
+
+void ModeSelection::toLevelSelection() {
+  btnSound->play();
+  loading->setActive(true);
+  KelvoAdHandler::showMREC();
+  callLater("showAd", kAdStepSeconds);
+}
+
+void ModeSelection::showAd() { callLater("changeScene", kAdStepSeconds); }
+
+void ModeSelection::changeScene() {
+  KelvoAdHandler::hideMREC();
+  engine().scenes().load(kLevelSelectionScene);
+}
+
+void ModeSelection::toMainMenu() {
+  btnSound->play();
+  engine().scenes().load(kMainMenuScene);
+}
+
+void ModeSelection::registerType(TypeRegistry& types) {
+  types.add<ModeSelection>("ModeSelection")
+      .field("btnSound", &ModeSelection::btnSound)
+      .field("loading", &ModeSelection::loading)
+      .field("locks", &ModeSelection::locks)
+      .operation("SelectMode", &ModeSelection::SelectMode)
+      .operation("toLevelSelection", &ModeSelection::toLevelSelection)
+      .operation("showAd", &ModeSelection::showAd)
+      .operation("changeScene", &ModeSelection::changeScene)
+      .operation("toMainMenu", &ModeSelection::toMainMenu);
+}
+
+}  // namespace curbside::game

@@ -1,0 +1,171 @@
+// The game's own menu scenes, played through their buttons as a player would.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/audio_system.h"
+#include "engine/audio/audio_types.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/scene_object.h"
+#include "engine/render/render_types.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_types.h"
+#include "game/frontend/bg_sound_controller.h"
+#include "game/frontend/frontend_types.h"
+#include "game/services/mob_ads_network.h"
+#include "game/services/services_types.h"
+#include "game/state/game_constants.h"
+#include "sdk/analytics/session_analytics.h"
+#include "sdk/analytics/session_analytics_component.h"
+#include "sdk/dailyrewards/daily_rewards_types.h"
+#include "support/temp_folder.h"
+
+namespace curbside::game {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+// A forward step of the menus takes 3 s; at 60 frames a second each of its two delays may end a frame late, and the
+// asynchronous load of the vehicle selection takes two frames more.
+constexpr double kForwardStep = 3.1;
+
+class MenuScenesTest : public ::testing::Test {
+ protected:
+  MenuScenesTest() {
+    GameConstants::resetForTests();
+    sdk::SessionAnalytics::resetForTests();
+    EngineSettings settings;
+    settings.assetsDir = CURBSIDE_ASSETS_DIR;
+    settings.dataDir = data.path();
+    settings.echoLog = false;
+    engine = std::make_unique<Engine>(settings);
+    TypeRegistry& types = engine->types();
+    registerAudioTypes(types);
+    registerUiTypes(types);
+    registerRenderTypes(types);
+    registerServicesTypes(types);
+    sdk::registerDailyRewardsTypes(types);
+    sdk::SessionAnalyticsComponent::registerType(types);
+    registerFrontendTypes(types);
+    AudioSystem::of(*engine).clips().add("click", 0.2);
+    AudioSystem::of(*engine).clips().add("menu_music", 60.0);
+  }
+  ~MenuScenesTest() override {
+    engine.reset();
+    GameConstants::resetForTests();
+    sdk::SessionAnalytics::resetForTests();
+  }
+
+  void run(double seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds / kFrame + 0.5); ++frame) engine->frame(kFrame);
+  }
+  SceneObject& find(const std::string& path) {
+    SceneObject* found = engine->scenes().find(path);
+    if (!found) throw std::runtime_error("no object '" + path + "' in " + engine->scenes().active().name());
+    return *found;
+  }
+  // Presses the button as the player would: only a shown, interactable button answers.
+  void press(const std::string& path) {
+    Button* button = find(path).getComponent<Button>();
+    ASSERT_NE(button, nullptr) << path;
+    ASSERT_TRUE(button->interactable && button->isActiveAndEnabled()) << path << " cannot be pressed";
+    button->click();
+  }
+  const std::string& label(const std::string& path) { return find(path).getComponent<Text>()->text; }
+  std::string sceneName() { return engine->scenes().active().name(); }
+
+  test::TempFolder data;
+  std::unique_ptr<Engine> engine;
+};
+
+TEST_F(MenuScenesTest, EveryMenuSceneLoads) {
+  for (const char* name : {"MainMenu", "ModeSelection", "LevelSelection", "VehicleSelection", "CharacterSelection",
+                           "VestSelection", "MaskSelection"}) {
+    SCOPED_TRACE(name);
+    EXPECT_NO_THROW(engine->scenes().loadNow(name));
+    EXPECT_NO_THROW(run(0.2));
+  }
+}
+
+TEST_F(MenuScenesTest, FromTheMainMenuToTheGameThroughTheButtons) {
+  engine->scenes().loadNow("MainMenu");
+  run(0.2);
+  ASSERT_TRUE(MobAdsNetwork::instance) << "the ad manager came with the main menu";
+  ASSERT_NE(BgSoundController::Instance(), nullptr) << "and so did the music";
+  ASSERT_TRUE(find("Consent/PrivacyPanel").activeInHierarchy()) << "a first launch asks for consent";
+  press("Consent/PrivacyPanel/Accept");
+  EXPECT_TRUE(GameConstants::get().policyPanelOn);
+  EXPECT_EQ(engine->preferences().getInt(GameConstants::privacy), 1);
+
+  ASSERT_TRUE(find("DailyReward/Panel").activeInHierarchy()) << "the first day's prize is due";
+  press("DailyReward/Panel/Claim");
+  EXPECT_EQ(engine->preferences().getFloat(GameConstants::currency), 100.f);
+  press("DailyReward/Panel/Close");
+  run(0.1);
+  EXPECT_EQ(label("Canvas/Coins"), "100");
+
+  press("Canvas/Play");
+  run(kForwardStep);
+  ASSERT_EQ(sceneName(), "ModeSelection");
+  EXPECT_FALSE(find("Canvas/Mode2").getComponent<Button>()->interactable) << "mode 2 waits for level 10";
+  press("Canvas/Mode1");
+  EXPECT_EQ(GameConstants::get().activeMode, 1);
+  run(kForwardStep);
+  ASSERT_EQ(sceneName(), "LevelSelection");
+
+  EXPECT_TRUE(find("Canvas/Mode1Levels").activeInHierarchy());
+  EXPECT_FALSE(find("Canvas/Mode1Levels/Level1/Lock").activeInHierarchy());
+  EXPECT_TRUE(find("Canvas/Mode1Levels/Level2/Lock").activeInHierarchy());
+  press("Canvas/Mode1Levels/Level1");
+  EXPECT_EQ(GameConstants::get().activeLevel, 1);
+  run(kForwardStep);
+  ASSERT_EQ(sceneName(), "VehicleSelection");
+
+  EXPECT_EQ(label("Canvas/Price"), "Owned");
+  press("Canvas/Next");
+  EXPECT_EQ(label("Canvas/Price"), "Price : 2000");
+  press("Canvas/Unlock");
+  EXPECT_TRUE(find("StoreDialog").activeInHierarchy()) << "100 coins do not buy vehicle 2";
+  press("StoreDialog/Ok");
+  EXPECT_FALSE(find("StoreDialog").activeInHierarchy());
+  press("Canvas/Previous");
+  EXPECT_EQ(GameConstants::get().activeCharacter, 1);
+  press("Canvas/Select");
+  run(kForwardStep);
+  const bool gamePlayAsked = sceneName() == "GamePlay" || engine->log().contains("scene 'GamePlay' not loaded");
+  EXPECT_TRUE(gamePlayAsked) << "the select button leads to the gameplay scene";
+}
+
+TEST_F(MenuScenesTest, SideScreensLeadBackToTheMainMenu) {
+  for (const char* side : {"Canvas/Vests", "Canvas/Masks", "Canvas/Garage"}) {
+    SCOPED_TRACE(side);
+    engine->scenes().loadNow("MainMenu");
+    run(0.1);
+    press(side);
+    run(0.1);
+    ASSERT_NE(sceneName(), "MainMenu");
+    press(std::string(side) == "Canvas/Garage" ? "Canvas/Home" : "Canvas/Back");
+    run(0.1);
+    EXPECT_EQ(sceneName(), "MainMenu");
+  }
+}
+
+TEST_F(MenuScenesTest, ExitPanelAsksBeforeQuitting) {
+  engine->preferences().setInt(GameConstants::privacy, 1);
+  engine->scenes().loadNow("MainMenu");
+  run(0.1);
+  press("Canvas/Exit");
+  ASSERT_TRUE(find("ExitPanel").activeInHierarchy());
+  press("ExitPanel/No");
+  EXPECT_FALSE(find("ExitPanel").activeInHierarchy());
+  press("Canvas/Exit");
+  press("ExitPanel/Yes");
+  EXPECT_TRUE(engine->app().quitRequested());
+}
+
+}  // namespace
+}  // namespace curbside::game
