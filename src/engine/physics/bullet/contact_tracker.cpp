@@ -1,0 +1,131 @@
+#include "engine/physics/bullet/contact_tracker.h"
+
+#include <algorithm>
+
+#include "engine/physics/bullet/collider_state.h"
+#include "engine/physics/bullet/collision_owner.h"
+#include "engine/physics/collider.h"
+
+namespace curbside {
+
+namespace {
+
+const btManifoldPoint* firstTouchingPoint(const btPersistentManifold& manifold) {
+  for (int i = 0; i < manifold.getNumContacts(); ++i) {
+    const btManifoldPoint& point = manifold.getContactPoint(i);
+    if (point.getDistance() <= 0) return &point;
+  }
+  return nullptr;
+}
+
+bool involves(const ColliderState& collider, const ColliderState* a, const ColliderState* b) {
+  return a == &collider || b == &collider;
+}
+
+}  // namespace
+
+void ContactTracker::beginStep() {
+  overlaps_.clear();
+  exits_.clear();
+  touches_.clear();
+}
+
+void ContactTracker::noteOverlap(ColliderState& trigger, ColliderState& other) {
+  if (trigger.body && trigger.body == other.body) return;
+  overlaps_.push_back({{trigger.serial, other.serial}, &trigger, &other});
+}
+
+void ContactTracker::collect(btDispatcher& dispatcher) {
+  const int count = dispatcher.getNumManifolds();
+  for (int i = 0; i < count; ++i) read(*dispatcher.getManifoldByIndexInternal(i));
+  settleOverlaps();
+  settleTouches();
+}
+
+void ContactTracker::read(const btPersistentManifold& manifold) {
+  const btManifoldPoint* point = firstTouchingPoint(manifold);
+  if (!point) return;
+  // Compound children have manifolds of their own; the point names the child on each side.
+  Collider* a = CollisionOwner::colliderOf(*manifold.getBody0(), point->m_index0);
+  Collider* b = CollisionOwner::colliderOf(*manifold.getBody1(), point->m_index1);
+  if (!a || !b) return;
+  ColliderState& stateA = a->state();
+  ColliderState& stateB = b->state();
+  if (stateA.body && stateA.body == stateB.body) return;
+  // Two colliders that physics does not move cannot begin to touch; Bullet still pairs a kinematic body with them.
+  if (!stateA.movable() && !stateB.movable()) return;
+  addTouch(stateA, stateB, manifold, *point);
+}
+
+void ContactTracker::addTouch(ColliderState& a, ColliderState& b, const btPersistentManifold& manifold,
+                              const btManifoldPoint& point) {
+  btScalar impulse = 0;
+  for (int i = 0; i < manifold.getNumContacts(); ++i) {
+    const btManifoldPoint& each = manifold.getContactPoint(i);
+    if (each.getDistance() <= 0) impulse += each.getAppliedImpulse();
+  }
+  const bool swapped = b.serial < a.serial;
+  Touch touch;
+  touch.first = swapped ? &b : &a;
+  touch.second = swapped ? &a : &b;
+  touch.key = {touch.first->serial, touch.second->serial};
+  touch.point = (point.getPositionWorldOnA() + point.getPositionWorldOnB()) * btScalar(0.5);
+  // Bullet's normal lies on body 1 and points toward body 0.
+  touch.normalOnSecond = swapped ? -point.m_normalWorldOnB : point.m_normalWorldOnB;
+  touch.impulse = impulse;
+  touches_.push_back(touch);
+}
+
+void ContactTracker::settleOverlaps() {
+  const auto byKey = [](const Overlap& x, const Overlap& y) { return x.key < y.key; };
+  const auto sameKey = [](const Overlap& x, const Overlap& y) { return x.key == y.key; };
+  std::sort(overlaps_.begin(), overlaps_.end(), byKey);
+  overlaps_.erase(std::unique(overlaps_.begin(), overlaps_.end(), sameKey), overlaps_.end());
+  auto previous = previousOverlaps_.begin();
+  for (Overlap& overlap : overlaps_) {
+    while (previous != previousOverlaps_.end() && previous->key < overlap.key) exits_.push_back(*previous++);
+    overlap.entered = previous == previousOverlaps_.end() || previous->key != overlap.key;
+    if (!overlap.entered) ++previous;
+  }
+  exits_.insert(exits_.end(), previous, previousOverlaps_.end());
+}
+
+void ContactTracker::settleTouches() {
+  std::sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
+  // One report per pair of colliders; a pair met through several manifolds adds up its impulse.
+  std::vector<Touch> merged;
+  for (const Touch& touch : touches_) {
+    if (!merged.empty() && merged.back().key == touch.key) {
+      merged.back().impulse += touch.impulse;
+    } else {
+      merged.push_back(touch);
+    }
+  }
+  touches_.swap(merged);
+  for (Touch& touch : touches_) {
+    touch.began = !std::binary_search(previousTouches_.begin(), previousTouches_.end(), touch.key);
+  }
+}
+
+void ContactTracker::endStep() {
+  previousOverlaps_.clear();
+  for (const Overlap& overlap : overlaps_) {
+    if (!overlap.dead) previousOverlaps_.push_back(overlap);
+  }
+  previousTouches_.clear();
+  for (const Touch& touch : touches_) {
+    if (!touch.dead) previousTouches_.push_back(touch.key);
+  }
+}
+
+void ContactTracker::forget(const ColliderState& collider) {
+  for (Overlap& overlap : overlaps_) overlap.dead |= involves(collider, overlap.trigger, overlap.other);
+  for (Overlap& overlap : exits_) overlap.dead |= involves(collider, overlap.trigger, overlap.other);
+  for (Touch& touch : touches_) touch.dead |= involves(collider, touch.first, touch.second);
+  std::erase_if(previousOverlaps_,
+                [&](const Overlap& overlap) { return involves(collider, overlap.trigger, overlap.other); });
+  const std::uint64_t serial = collider.serial;
+  std::erase_if(previousTouches_, [&](const Key& key) { return key.first == serial || key.second == serial; });
+}
+
+}  // namespace curbside

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <btBulletCollisionCommon.h>
+
+#include <compare>
+#include <cstdint>
+#include <vector>
+
+namespace curbside {
+
+class ColliderState;
+
+// The step's overlapping and touching collider pairs, de-duplicated and compared with the previous step's pairs.
+// Overlaps of triggers are noted during the step's collision pass (TriggerDispatcher); touches of solid colliders
+// are read from the dispatcher's contact manifolds after the step (points at distance <= 0 only; a manifold keeps
+// points a little apart too). Pairs are ordered by the colliders' registration order, so reports come in the same
+// order on every run. A pair is marked dead when one of its colliders leaves the world, even while it is being
+// reported.
+class ContactTracker {
+ public:
+  struct Key {
+    std::uint64_t first = 0;
+    std::uint64_t second = 0;
+    auto operator<=>(const Key&) const = default;
+  };
+  // A trigger and another collider in it.
+  struct Overlap {
+    Key key;
+    ColliderState* trigger = nullptr;
+    ColliderState* other = nullptr;
+    bool entered = false;  // not overlapping in the previous step
+    bool dead = false;
+  };
+  // Two solid colliders touching; `first` has the lower registration number.
+  struct Touch {
+    Key key;
+    ColliderState* first = nullptr;
+    ColliderState* second = nullptr;
+    btVector3 point{0, 0, 0};
+    btVector3 normalOnSecond{0, 0, 0};  // points from the second collider toward the first
+    btScalar impulse = 0;
+    bool began = false;
+    bool dead = false;
+  };
+
+  // Before a step: the previous step's reports are done with.
+  void beginStep();
+  // During a step: a trigger and another collider overlap.
+  void noteOverlap(ColliderState& trigger, ColliderState& other);
+  // After a step: reads the touches and settles both kinds of pairs against the previous step.
+  void collect(btDispatcher& dispatcher);
+  // The reported pairs become the previous step's pairs.
+  void endStep();
+  // A collider leaves the world: its pairs end without an exit report.
+  void forget(const ColliderState& collider);
+
+  std::vector<Overlap>& overlaps() { return overlaps_; }
+  std::vector<Overlap>& exits() { return exits_; }
+  std::vector<Touch>& touches() { return touches_; }
+
+ private:
+  void read(const btPersistentManifold& manifold);
+  void addTouch(ColliderState& a, ColliderState& b, const btPersistentManifold& manifold, const btManifoldPoint& point);
+  void settleOverlaps();
+  void settleTouches();
+
+  std::vector<Overlap> overlaps_;
+  std::vector<Overlap> exits_;
+  std::vector<Touch> touches_;
+  std::vector<Overlap> previousOverlaps_;
+  std::vector<Key> previousTouches_;
+};
+
+}  // namespace curbside

@@ -1,0 +1,80 @@
+#include "engine/physics/bullet/report_dispatch.h"
+
+#include "engine/core/scene_object.h"
+#include "engine/physics/bullet/collider_state.h"
+#include "engine/physics/bullet/contact_tracker.h"
+#include "engine/physics/bullet/convert.h"
+#include "engine/physics/bullet/joint_set.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/contact.h"
+#include "engine/physics/fixed_joint.h"
+
+namespace curbside {
+
+namespace {
+
+using Overlap = ContactTracker::Overlap;
+using Touch = ContactTracker::Touch;
+using TriggerMoment = void (Behaviour::*)(Collider&);
+
+// Index loop and a guard on the object: a behaviour may add components or destroy the object while it runs.
+template <class Call>
+void toBehaviours(SceneObject& object, const Call& call) {
+  const Ref<SceneObject> alive(object);
+  for (std::size_t i = 0; alive && i < object.components().size(); ++i) {
+    auto* behaviour = dynamic_cast<Behaviour*>(object.components()[i].get());
+    if (behaviour && behaviour->isActiveAndEnabled()) call(*behaviour);
+  }
+}
+
+// A dead pair's colliders may already be destroyed: nothing of them is touched once it is dead.
+void reportOverlap(const Overlap& overlap, TriggerMoment moment) {
+  if (overlap.dead) return;
+  Collider& trigger = overlap.trigger->collider;
+  Collider& other = overlap.other->collider;
+  toBehaviours(trigger.object(), [&](Behaviour& behaviour) { (behaviour.*moment)(other); });
+  if (overlap.dead) return;
+  toBehaviours(other.object(), [&](Behaviour& behaviour) { (behaviour.*moment)(trigger); });
+}
+
+void reportTouchTo(const Touch& touch, bool firstSide) {
+  if (touch.dead) return;
+  Collider& own = (firstSide ? touch.first : touch.second)->collider;
+  Collider& other = (firstSide ? touch.second : touch.first)->collider;
+  Contact contact;
+  contact.ownCollider = &own;
+  contact.otherCollider = &other;
+  contact.otherObject = &other.bodyObject();
+  contact.point = toGlm(touch.point);
+  contact.normal = toGlm(firstSide ? touch.normalOnSecond : -touch.normalOnSecond);
+  contact.impulse = touch.impulse;
+  SceneObject& ownObject = own.object();
+  toBehaviours(ownObject, [&](Behaviour& behaviour) { behaviour.onContactBegin(contact); });
+  if (touch.dead || &own.bodyObject() == &ownObject) return;
+  toBehaviours(own.bodyObject(), [&](Behaviour& behaviour) { behaviour.onContactBegin(contact); });
+}
+
+void reportTouch(const Touch& touch) {
+  reportTouchTo(touch, true);
+  reportTouchTo(touch, false);
+}
+
+}  // namespace
+
+void dispatchReports(ContactTracker& tracker, const std::vector<JointBreak>& breaks) {
+  for (const Overlap& overlap : tracker.exits()) reportOverlap(overlap, &Behaviour::onTriggerExit);
+  for (const Overlap& overlap : tracker.overlaps()) {
+    if (overlap.entered) reportOverlap(overlap, &Behaviour::onTriggerEnter);
+  }
+  for (const Overlap& overlap : tracker.overlaps()) reportOverlap(overlap, &Behaviour::onTriggerStay);
+  for (const Touch& touch : tracker.touches()) {
+    if (touch.began) reportTouch(touch);
+  }
+  for (const JointBreak& jointBreak : breaks) {
+    if (FixedJoint* joint = jointBreak.joint.get()) {
+      toBehaviours(joint->object(), [&](Behaviour& behaviour) { behaviour.onJointBreak(jointBreak.force); });
+    }
+  }
+}
+
+}  // namespace curbside

@@ -1,0 +1,36 @@
+// The one-time rewind offer after an obstacle contact, and the end of a replay.
+#include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
+#include "game/gameplay/game_play_manager.h"
+#include "game/gameplay/scene_lookup.h"
+#include "game/world/tag_checker.h"
+#include "game/world/time_body.h"
+#include "vehicle/replay_recorder.h"
+
+namespace curbside::game {
+
+// Obstacles and zones only count objects tagged "Player", so the vehicle runs back through them unnoticed.
+void GamePlayManager::retryDialog() {
+  engine().clock().setTimeScale(1.f);
+  mainCanvas->setActive(false);
+  retryPanel->setActive(false);
+  player->setTag(TagChecker::kOutOfPlayTag);
+  requiredComponent<TimeBody>(*player, "TimeBody").StartRewind();
+  callLater("retryDialog1", kRewindSeconds);
+}
+
+void GamePlayManager::retryDialog1() {
+  mainCanvas->setActive(true);
+  if (TagChecker* checker = firstActiveInScene<TagChecker>(object().scene())) checker->tagRechanger();
+  player->setTag(TagChecker::kPlayerTag);
+  requiredComponent<TimeBody>(*player, "TimeBody").StopRewind();
+}
+
+void GamePlayManager::stopReplay() {
+  skipReplay->setActive(false);
+  mainCanvas->setActive(true);
+  requiredComponent<vehicle::ReplayRecorder>(*player, "ReplayRecorder").toggleReplay();
+  LevelComplete();
+}
+
+}  // namespace curbside::game

@@ -1,0 +1,96 @@
+#include "vehicle/bullet/vehicle_rig.h"
+
+#include <algorithm>
+
+#include "engine/physics/bullet/body_state.h"
+#include "engine/physics/bullet/bullet_world.h"
+#include "engine/physics/bullet/collision_groups.h"
+#include "engine/physics/bullet/convert.h"
+#include "engine/physics/bullet/ray_query.h"
+#include "engine/physics/rigid_body.h"
+
+namespace curbside::vehicle {
+
+namespace {
+
+constexpr float kGravity = 9.81f;
+// A wheel's spring may push with up to this many times its share of the vehicle's weight: enough for kerbs and
+// landings, short of launching the vehicle off a bad contact.
+constexpr float kSuspensionForceHeadroom = 4.f;
+constexpr float kCentimetres = 100.f;
+
+// Bullet's spring and damper rates are per kilogram of chassis; the definition gives them per wheel in N/m and N·s/m.
+void tune(btWheelInfo& wheel, const VehicleDefinition& definition) {
+  const auto wheels = static_cast<float>(std::max<std::size_t>(definition.wheels.size(), 1));
+  wheel.m_suspensionStiffness = definition.suspensionStiffness / definition.mass;
+  wheel.m_wheelsDampingCompression = definition.suspensionDamping / definition.mass;
+  wheel.m_wheelsDampingRelaxation = definition.suspensionDamping / definition.mass;
+  wheel.m_frictionSlip = definition.wheelGrip;
+  wheel.m_rollInfluence = definition.rollInfluence;
+  wheel.m_maxSuspensionTravelCm = definition.suspensionRestLength * kCentimetres;
+  wheel.m_maxSuspensionForce = kSuspensionForceHeadroom * definition.mass * kGravity / wheels;
+}
+
+}  // namespace
+
+void* WheelRaycaster::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
+  RayQuery query;
+  query.from = from;
+  query.to = to;
+  query.groups = collision::kSolid;
+  query.ignore = chassis_;
+  RayQueryHit hit;
+  // Runs inside the simulation step: the plain query, without the world's preparation.
+  if (!curbside::castRay(*world_, query, hit)) return nullptr;
+  result.m_hitPointInWorld = from.lerp(to, hit.fraction);
+  result.m_hitNormalInWorld = hit.normal;
+  result.m_distFraction = hit.fraction;
+  return const_cast<btCollisionObject*>(hit.object);
+}
+
+VehicleRig::VehicleRig(BulletWorld& world, RigidBody& chassis, const VehicleDefinition& definition)
+    : world_(&world),
+      chassis_(chassis),
+      raycaster_(world.dynamics(), chassis.state().body()),
+      vehicle_(btRaycastVehicle::btVehicleTuning(), &chassis.state().body(), &raycaster_),
+      wheels_(definition.wheels),
+      rollingResistance_(definition.rollingResistance) {
+  // Bullet's axes are ours: x right, y up, z forward. With the axle along -x a positive engine force drives
+  // along +z and a positive steering angle turns toward +x, a right turn.
+  vehicle_.setCoordinateSystem(0, 1, 2);
+  const btRaycastVehicle::btVehicleTuning tuning;
+  for (const WheelDefinition& wheel : wheels_) {
+    const btVector3 mount = toBullet(wheel.position - chassis.centerOfMass);
+    btWheelInfo& info =
+        vehicle_.addWheel(mount, btVector3(0, -1, 0), btVector3(-1, 0, 0), definition.suspensionRestLength,
+                          definition.wheelRadius, tuning, wheel.steered);
+    tune(info, definition);
+    if (wheel.driven) ++drivenWheels_;
+  }
+  chassis.setMass(definition.mass);
+  world_->attachVehicle(chassis, vehicle_);
+}
+
+VehicleRig::~VehicleRig() {
+  if (RigidBody* chassis = chassis_.get()) world_->detachVehicle(*chassis, vehicle_);
+}
+
+void VehicleRig::command(float steeringDegrees, float driveForce, float brakeForce, float seconds) {
+  const btScalar steering = glm::radians(steeringDegrees);
+  const btScalar drivePerWheel = drivenWheels_ > 0 ? driveForce / static_cast<float>(drivenWheels_) : 0.f;
+  for (int i = 0; i < vehicle_.getNumWheels(); ++i) {
+    const WheelDefinition& wheel = wheels_[static_cast<std::size_t>(i)];
+    vehicle_.setSteeringValue(wheel.steered ? steering : 0, i);
+    vehicle_.applyEngineForce(wheel.driven ? drivePerWheel : 0, i);
+    // Bullet's brake is the largest impulse the wheel may take in one step.
+    vehicle_.setBrake(((wheel.braked ? brakeForce : 0) + rollingResistance_) * seconds, i);
+  }
+}
+
+Pose VehicleRig::wheelPose(int wheel) {
+  vehicle_.updateWheelTransform(wheel, false);
+  const btTransform& pose = vehicle_.getWheelTransformWS(wheel);
+  return {toGlm(pose.getOrigin()), toGlm(pose.getRotation())};
+}
+
+}  // namespace curbside::vehicle

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <BulletDynamics/Vehicle/btRaycastVehicle.h>
+
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/tracked.h"
+#include "vehicle/vehicle_definition.h"
+
+namespace curbside {
+class BulletWorld;
+class RigidBody;
+}  // namespace curbside
+
+namespace curbside::vehicle {
+
+// Casts a vehicle's wheel rays at the solid groups only, never at its own chassis.
+class WheelRaycaster : public btVehicleRaycaster {
+ public:
+  WheelRaycaster(btCollisionWorld& world, const btCollisionObject& chassis) : world_(&world), chassis_(&chassis) {}
+  void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;
+
+ private:
+  btCollisionWorld* world_;
+  const btCollisionObject* chassis_;
+};
+
+// A Bullet raycast vehicle on the rigid body of a vehicle object, built from its definition when made. The body
+// takes the definition's mass and joins the vehicle chassis group.
+class VehicleRig {
+ public:
+  VehicleRig(BulletWorld& world, RigidBody& chassis, const VehicleDefinition& definition);
+  ~VehicleRig();
+  VehicleRig(const VehicleRig&) = delete;
+  VehicleRig& operator=(const VehicleRig&) = delete;
+
+  // One step's commands: steered wheels turn by `steeringDegrees`, driven wheels share `driveForce` newtons, every
+  // braked wheel resists with `brakeForce` newtons and every wheel with the rolling resistance. Bullet ignores the
+  // brake of a wheel that is driven, so a caller that brakes passes no drive.
+  void command(float steeringDegrees, float driveForce, float brakeForce, float seconds);
+  int wheelCount() const { return vehicle_.getNumWheels(); }
+  // The body the vehicle rides on, or nullptr once it is destroyed.
+  RigidBody* chassis() const { return chassis_.get(); }
+  // World pose of a wheel's centre, steering and roll included.
+  Pose wheelPose(int wheel);
+
+ private:
+  BulletWorld* world_;
+  Ref<RigidBody> chassis_;
+  WheelRaycaster raycaster_;
+  btRaycastVehicle vehicle_;
+  std::vector<WheelDefinition> wheels_;
+  float rollingResistance_;
+  int drivenWheels_ = 0;
+};
+
+}  // namespace curbside::vehicle

@@ -1,0 +1,35 @@
+#include "vehicle/indicator_lamp.h"
+
+#include <cmath>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/type_registry.h"
+#include "vehicle/vehicle_controller.h"
+#include "vehicle/vehicle_system.h"
+
+namespace curbside::vehicle {
+
+bool IndicatorLamp::blinkingNow() const {
+  const VehicleController* vehicle = VehicleSystem::of(engine()).activePlayerVehicle();
+  if (!vehicle) return false;
+  const IndicatorState own = side == Side::Left ? IndicatorState::Left : IndicatorState::Right;
+  return vehicle->indicatorState == own || vehicle->indicatorState == IndicatorState::All;
+}
+
+void IndicatorLamp::onFrame() {
+  const double now = engine().clock().time();
+  const bool blinking = blinkingNow();
+  if (blinking && !blinking_) blinkStart_ = now;
+  blinking_ = blinking;
+  lit_ = blinking && std::fmod(now - blinkStart_, 2.0 * blinkInterval) < blinkInterval;
+  if (SceneObject* shown = light.get(); shown && shown->activeSelf() != lit_) shown->setActive(lit_);
+}
+
+void IndicatorLamp::registerType(TypeRegistry& types) {
+  types.add<IndicatorLamp>("IndicatorLamp")
+      .field("side", &IndicatorLamp::side)
+      .field("blinkInterval", &IndicatorLamp::blinkInterval)
+      .field("light", &IndicatorLamp::light);
+}
+
+}  // namespace curbside::vehicle

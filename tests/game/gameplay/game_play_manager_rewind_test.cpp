@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <glm/glm.hpp>
+
+#include "engine/physics/rigid_body.h"
+#include "game/gameplay/dashboard_gear_button.h"
+#include "game/gameplay/game_play_manager.h"
+#include "game/world/time_body.h"
+#include "gameplay_scene_fixture.h"
+#include "vehicle/replay_recorder.h"
+
+namespace curbside::game::test {
+namespace {
+
+class RewindTest : public GameplaySceneFixture {
+ protected:
+  SceneObject& car() { return object("Vehicles/Car1"); }
+  TimeBody& history() { return on<TimeBody>("Vehicles/Car1"); }
+  float distanceFrom(glm::vec3 point) { return glm::length(car().transform().position() - point); }
+
+  // Drives forward for two seconds, then the retry offer goes up as the obstacle contact raises it.
+  void driveIntoTheOffer() {
+    startLevel(1, 3);
+    press("seatBeltFunction");
+    press("startEngine");
+    run(1.0, kStep);
+    engine().types().call(on<DashboardGearButton>("Canvas/GearSelector"), "buttonGearChange", Argument{1});
+    engine().input().press(Key::Up);
+    run(2.0, kStep);
+    engine().input().release(Key::Up);
+    GameConstants::get().retryCheck = true;
+    object("Panels/Retry").setActive(true);
+    engine().clock().setTimeScale(0.f);
+  }
+};
+
+TEST_F(RewindTest, RewindRunsTheVehicleBackOutOfPlayThenResumesAfterFiveAndAHalfSeconds) {
+  driveIntoTheOffer();
+  const glm::vec3 crashed = car().transform().position();
+  object("Vehicles/Car1/Hull").setTag("Untagged");  // the collider the obstacle took out of play
+
+  press("retryDialog");
+  EXPECT_FLOAT_EQ(engine().clock().timeScale(), 1.f);
+  EXPECT_FALSE(active("Canvas"));
+  EXPECT_FALSE(active("Panels/Retry"));
+  EXPECT_EQ(car().tag(), "Untagged");
+  EXPECT_TRUE(history().isRewinding);
+
+  run(1.0, kStep);
+  EXPECT_GT(distanceFrom(crashed), 1.f) << "ran back along its path";
+  run(4.4, kStep);
+  EXPECT_EQ(car().tag(), "Untagged");
+  run(0.12, kStep);
+  EXPECT_TRUE(active("Canvas"));
+  EXPECT_EQ(car().tag(), "Player");
+  EXPECT_EQ(object("Vehicles/Car1/Hull").tag(), "Player");
+  EXPECT_FALSE(history().isRewinding);
+  EXPECT_FALSE(on<RigidBody>("Vehicles/Car1").isKinematic());
+  EXPECT_FALSE(object("Panels/LevelFail").activeSelf());
+}
+
+TEST_F(RewindTest, DecliningTheOfferFailsTheLevel) {
+  driveIntoTheOffer();
+  press("retryDialogOff");
+  EXPECT_FALSE(active("Panels/Retry"));
+  EXPECT_TRUE(active("Panels/LevelFail"));
+  EXPECT_FLOAT_EQ(engine().clock().timeScale(), 0.f);
+  EXPECT_EQ(lastLevelOf("level_fail"), 3);
+}
+
+TEST_F(RewindTest, StoppingAReplayEndsItAndCompletesTheLevel) {
+  startLevel(1, 3);
+  auto& recorder = on<vehicle::ReplayRecorder>("Vehicles/Car1");
+  recorder.startRecording();
+  run(0.5, kStep);
+  recorder.startReplay();
+  object("Panels/SkipReplay").setActive(true);
+  object("Canvas").setActive(false);
+
+  press("stopReplay");
+
+  EXPECT_FALSE(recorder.replaying());
+  EXPECT_FALSE(active("Panels/SkipReplay"));
+  EXPECT_TRUE(active("Canvas"));
+  EXPECT_TRUE(active("Panels/LevelComplete"));
+  EXPECT_EQ(GameConstants::get().activeLevel, 4);
+}
+
+}  // namespace
+}  // namespace curbside::game::test
