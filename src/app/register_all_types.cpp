@@ -6,8 +6,10 @@
 #include "engine/physics/register_physics_types.h"
 #include "engine/render/render_types.h"
 #include "engine/ui/ui_types.h"
+#include "game/cameras/camera_types.h"
 #include "game/frontend/frontend_types.h"
 #include "game/gameplay/gameplay_types.h"
+#include "game/promotion/promotion_types.h"
 #include "game/services/services_types.h"
 #include "game/world/world_types.h"
 #include "sdk/analytics/session_analytics_component.h"
@@ -29,6 +31,8 @@ void registerAllTypes(TypeRegistry& types) {
   game::registerFrontendTypes(types);
   game::registerGameplayTypes(types);
   game::registerWorldTypes(types);
+  game::registerCameraTypes(types);
+  game::registerPromotionTypes(types);
 }
 
 }  // namespace curbside::app

@@ -15,8 +15,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_types.h"
+#include "game/cameras/camera_types.h"
 #include "game/frontend/bg_sound_controller.h"
 #include "game/frontend/frontend_types.h"
+#include "game/promotion/promotion_types.h"
 #include "game/services/mob_ads_network.h"
 #include "game/services/services_types.h"
 #include "game/state/game_constants.h"
@@ -51,6 +53,8 @@ class MenuScenesTest : public ::testing::Test {
     sdk::registerDailyRewardsTypes(types);
     sdk::SessionAnalyticsComponent::registerType(types);
     registerFrontendTypes(types);
+    registerCameraTypes(types);
+    registerPromotionTypes(types);
     AudioSystem::of(*engine).clips().add("click", 0.2);
     AudioSystem::of(*engine).clips().add("menu_music", 60.0);
   }

@@ -1,0 +1,72 @@
+#include "game/promotion/load_cp.h"
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/type_registry.h"
+#include "engine/net/http_request.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "game/promotion/cp_manager.h"
+#include "game/promotion/links.h"
+
+namespace curbside::game {
+
+void LoadCp::onStart() {
+  setShown(false);
+  const Links* found = record();
+  if (!found) {
+    engine().log().warning("Promotion tile " + object().path() + " stays hidden: no promotion record at CpID " +
+                           std::to_string(CpID));
+    return;
+  }
+  if (found->CpTexture != 0)
+    show(*found);
+  else
+    startRoutine(fetch(RecordPart::Image));
+  if (found->Link.empty()) startRoutine(fetch(RecordPart::Link));
+}
+
+void LoadCp::OpenLink() {
+  const Links* found = record();
+  if (!found) return;
+  engine().log().info("link is " + found->Link);
+  engine().app().openAddress(found->Link);
+}
+
+Links* LoadCp::record() const {
+  cpManager* manager = cpManager::instance();
+  return manager ? manager->record(CpID) : nullptr;
+}
+
+Routine LoadCp::fetch(RecordPart part) {
+  auto request = requestPart(engine(), *record(), part);
+  co_await download(request);
+  // The record is looked up again: the manager may have gone while the request ran.
+  Links* found = record();
+  if (!found || !storePart(engine(), *found, part, *request)) co_return;
+  if (part == RecordPart::Image) show(*found);
+}
+
+void LoadCp::show(const Links& shown) {
+  if (YourRawImage) YourRawImage->runtimeTexture = shown.CpTexture;
+  setShown(true);
+}
+
+void LoadCp::setShown(bool shown) {
+  if (!YourRawImage) return;
+  YourRawImage->setEnabled(shown);
+  SceneObject& view = YourRawImage->object();
+  if (auto* button = view.getComponent<Button>()) button->interactable = shown;
+  if (!view.children().empty()) view.children().front()->setActive(shown);
+}
+
+void LoadCp::registerType(TypeRegistry& types) {
+  types.add<LoadCp>("LoadCp")
+      .field("CpID", &LoadCp::CpID)
+      .field("YourRawImage", &LoadCp::YourRawImage)
+      .operation("OpenLink", &LoadCp::OpenLink);
+}
+
+}  // namespace curbside::game

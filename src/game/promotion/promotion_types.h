@@ -1,0 +1,12 @@
+#pragma once
+
+namespace curbside {
+class TypeRegistry;
+}
+
+namespace curbside::game {
+
+// cpManager and LoadCp.
+void registerPromotionTypes(TypeRegistry& types);
+
+}  // namespace curbside::game
