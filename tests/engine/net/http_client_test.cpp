@@ -15,6 +15,7 @@
 
 #include "engine/core/behaviour.h"
 #include "image_bytes.h"
+#include "support/closed_port.h"
 #include "support/engine_fixture.h"
 
 namespace curbside::test {
@@ -37,25 +38,7 @@ bool eventually(Condition condition) {
   return true;
 }
 
-// A loopback port that refuses connections: bound, so nobody else takes it, but not listening.
-class ClosedPort {
- public:
-  ClosedPort() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    ::bind(socket_, reinterpret_cast<sockaddr*>(&address), length);
-    ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
-  }
-  ~ClosedPort() { ::close(socket_); }
-  int port() const { return port_; }
-
- private:
-  int socket_;
-  int port_ = 0;
-};
+using test::ClosedPort;
 
 // The server every test talks to, on a free loopback port, with one route per kind of answer.
 class LoopbackServer {

@@ -15,6 +15,7 @@
 
 #include "engine/net/http_settings.h"
 #include "engine/net/image_bytes.h"
+#include "support/closed_port.h"
 
 namespace curbside::game {
 
@@ -24,28 +25,7 @@ inline std::string statusText(int index) { return "show-" + std::to_string(index
 inline std::string linkText(int index) { return "https://apps.example/app-" + std::to_string(index); }
 inline constexpr const char* kErrorPage = "<html><body>404 Not Found</body></html>";
 
-// A loopback port that refuses connections: bound, so nobody else takes it, but not listening.
-class ClosedPort {
- public:
-  ClosedPort() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    ::bind(socket_, reinterpret_cast<sockaddr*>(&address), length);
-    ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
-  }
-  ~ClosedPort() { ::close(socket_); }
-  ClosedPort(const ClosedPort&) = delete;
-  ClosedPort& operator=(const ClosedPort&) = delete;
-
-  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-
- private:
-  int socket_;
-  int port_ = 0;
-};
+using test::ClosedPort;
 
 // The promotion server of the tests, on a free loopback port for as long as the object lives:
 //   /status/N, /link/N  record N's show status and link as text
