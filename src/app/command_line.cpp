@@ -7,7 +7,8 @@
 namespace curbside::app {
 
 namespace {
-const std::set<std::string> kOptionsWithValue = {"--data-dir", "--assets", "--scene", "--scenario", "--seconds"};
+const std::set<std::string> kOptionsWithValue = {"--data-dir", "--assets",     "--scene",        "--scenario",
+                                                 "--seconds",  "--screenshot", "--screenshot-at"};
 
 bool parseSeconds(const std::string& text, double& value) {
   const char* end = text.data() + text.size();
@@ -38,13 +39,21 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
       options.scene = arguments[++i];
     } else if (option == "--scenario") {
       options.scenario = arguments[++i];
-    } else if (option == "--seconds") {
+    } else if (option == "--seconds" || option == "--screenshot-at") {
       double seconds = 0;
       if (!parseSeconds(arguments[++i], seconds)) {
-        error = "--seconds needs a number of seconds, not '" + arguments[i] + "'";
+        error = option + " needs a number of seconds, not '" + arguments[i] + "'";
         return std::nullopt;
       }
-      options.seconds = seconds;
+      if (option == "--seconds") {
+        options.seconds = seconds;
+      } else {
+        options.screenshotAt = seconds;
+      }
+    } else if (option == "--screenshot") {
+      options.screenshot = arguments[++i];
+    } else if (option == "--uncapped") {
+      options.uncapped = true;
     } else {
       error = "unknown option '" + option + "'";
       return std::nullopt;
@@ -60,6 +69,9 @@ std::string usage() {
          "  --scenario FILE    play the game from a script (docs/scenarios.md); exit code 0 when every check held\n"
          "  --seconds S        stop after S seconds of game time (headless without a scenario: 10)\n"
          "  --offline          no internet: ads and downloads stay off\n"
+         "  --uncapped         window: do not wait for the display between frames\n"
+         "  --screenshot FILE  window: write a PNG of the screen ...\n"
+         "  --screenshot-at S  ... once S real seconds have passed (default 1)\n"
          "  --data-dir DIR     where saved data lives (default $XDG_DATA_HOME/curbside)\n"
          "  --assets DIR       the assets folder (default: assets/ in the working folder)\n"
          "  --help             this text\n";

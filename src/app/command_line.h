@@ -15,7 +15,10 @@ struct CommandLine {
   std::filesystem::path assetsDir;
   std::filesystem::path scenario;  // a script that plays the game; the run ends with its verdict
   std::string scene = "MainMenu";
-  std::optional<double> seconds;  // stop after this much game time
+  std::optional<double> seconds;     // stop after this much game time
+  bool uncapped = false;             // window: frames as fast as they come, not at the display's rate
+  std::filesystem::path screenshot;  // window: a PNG of the frame drawn once screenshotAt real seconds passed
+  double screenshotAt = 1.0;
 };
 
 // Parses the arguments after the program name. Returns the options, or puts a message for the

@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "app/register_all_types.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/clip_synth.h"
 #include "engine/core/load_context.h"
 #include "engine/core/scene_manager.h"
 #include "game/state/game_constants.h"
@@ -30,6 +32,8 @@ EngineSettings engineSettings(const CommandLine& options) {
 
 void prepareGame(Engine& engine, const CommandLine& options) {
   registerAllTypes(engine.types());
+  // Headless runs keep the same sound state as a window run, so both know every clip.
+  addSynthesisedClips(AudioSystem::of(engine).clips());
   engine.app().setInternetReachable(!options.offline);
   game::GameConstants::get().loadLinks(engine);
 }

@@ -1,9 +1,19 @@
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/headless_runtime.h"
+#include "app/window_runtime.h"
+
+namespace {
+bool displayPresent() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 && *x11) || (wayland && *wayland);
+}
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace curbside::app;
@@ -17,8 +27,10 @@ int main(int argc, char** argv) {
     std::printf("%s", usage().c_str());
     return 0;
   }
-  if (!options->headless) {
-    std::printf("The window runtime is not built yet; running headless.\n");
+  if (options->headless) return runHeadless(*options);
+  if (!displayPresent()) {
+    std::printf("No display found; running headless (pass --headless to say so).\n");
+    return runHeadless(*options);
   }
-  return runHeadless(*options);
+  return runWindow(*options, {{options->uncapped}, options->screenshot, options->screenshotAt});
 }

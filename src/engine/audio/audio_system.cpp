@@ -20,7 +20,7 @@ void AudioSystem::playOneShot(std::string_view clip, float volume) {
     log_->warning("unknown sound clip '" + std::string(clip) + "'");
     return;
   }
-  oneShots_.push_back({std::string(clip), *length, std::clamp(volume, 0.f, 1.f)});
+  oneShots_.push_back({std::string(clip), *length, std::clamp(volume, 0.f, 1.f), 0.0, nextVoiceId_++});
 }
 
 std::vector<std::string> AudioSystem::playingClips() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,14 +39,20 @@ class AudioSystem : public EngineSystem {
 
   void beginFrame(double realSeconds) override;
 
- private:
-  friend class AudioSource;
+  // A clip played once apart from any source; `id` tells one playing from another of the same clip.
   struct Voice {
     std::string clip;
     double length;
     float volume;
     double time = 0.0;
+    std::uint64_t id = 0;
   };
+  // For a sound output: the sources that may be playing (check isPlaying) and the one-shots playing now.
+  const std::vector<Ref<AudioSource>>& sources() const { return sources_; }
+  const std::vector<Voice>& oneShots() const { return oneShots_; }
+
+ private:
+  friend class AudioSource;
 
   // A source that started playing; it is dropped once it stops or is destroyed.
   void track(AudioSource& source);
@@ -56,6 +63,7 @@ class AudioSystem : public EngineSystem {
   bool paused_ = false;
   std::vector<Ref<AudioSource>> sources_;
   std::vector<Voice> oneShots_;
+  std::uint64_t nextVoiceId_ = 1;
 };
 
 }  // namespace curbside

@@ -3,7 +3,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/key_shortcut.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/steering_wheel.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 
@@ -16,6 +18,8 @@ void registerUiTypes(TypeRegistry& types) {
   Image::registerType(types);
   Button::registerType(types);
   Slider::registerType(types);
+  SteeringWheel::registerType(types);
+  KeyShortcut::registerType(types);
 }
 
 }  // namespace curbside

@@ -17,6 +17,7 @@
 #include "game/world/rotate_around.h"
 #include "game/world/scaling_object.h"
 #include "game/world/signal_light.h"
+#include "game/world/signal_timer.h"
 #include "game/world/tag_checker.h"
 #include "game/world/time_body.h"
 #include "game/world/timer.h"
@@ -44,6 +45,7 @@ void registerWorldTypes(TypeRegistry& types) {
   Timer::registerType(types);
   Traffic::registerType(types);
   SignalLight::registerType(types);
+  SignalTimer::registerType(types);
   MyWayPoint::registerType(types);
   GarbageTruck::registerType(types);
   DestinationPoint::registerType(types);

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace curbside::app {
+
+class ScenarioLanguage;
+
+// drive ROUTE within SECONDS
+//   the automatic driver plays the active level by the route assets/routes/ROUTE.json (see AutomaticDriver): a
+//   check that holds once the route is done, and fails, saying where the driver stood, when SECONDS of real frame
+//   time pass first (a paused game does not hold the run). The route and its controls are read and checked when
+//   the script is read.
+void addDriveCommand(ScenarioLanguage& language);
+
+}  // namespace curbside::app

@@ -1,0 +1,23 @@
+#include "app/driver/driver_commands.h"
+
+#include "app/driver/drive_command.h"
+#include "app/driver/event_values.h"
+#include "app/driver/frames_command.h"
+#include "app/driver/hold_command.h"
+#include "app/driver/run_hash.h"
+#include "app/driver/state_values.h"
+#include "app/driver/vehicle_values.h"
+
+namespace curbside::app {
+
+void registerDriverCommands(ScenarioLanguage& language) {
+  addDriveCommand(language);
+  addHoldCommand(language);
+  addFramesCommand(language);
+  addStateValues(language);
+  addVehicleValues(language);
+  addEventValues(language);
+  addHashValue(language);
+}
+
+}  // namespace curbside::app

@@ -1,0 +1,68 @@
+#include "app/window_runtime.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "app/game_setup.h"
+#include "app/scripted_run.h"
+#include "app/window/screenshot_command.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+
+namespace curbside::app {
+
+namespace {
+
+// Takes the one screenshot of the command line once its moment has come.
+class TimedScreenshot {
+ public:
+  explicit TimedScreenshot(const WindowRunOptions& run) : run_(run) {}
+
+  void check(Engine& engine, WindowSession& session) {
+    if (requested_ || run_.screenshot.empty() || engine.clock().realTime() < run_.screenshotAt) return;
+    requested_ = true;
+    session.requestScreenshot(run_.screenshot, [&engine](const std::string& error) {
+      if (!error.empty()) engine.log().error("screenshot failed: " + error);
+    });
+  }
+
+ private:
+  const WindowRunOptions& run_;
+  bool requested_ = false;
+};
+
+}  // namespace
+
+int runWindow(const CommandLine& options, const WindowRunOptions& run) {
+  Engine engine(engineSettings(options));
+  prepareGame(engine, options);
+  std::unique_ptr<WindowSession> session;
+  try {
+    session = std::make_unique<WindowSession>(engine, run.window);
+  } catch (const platform::WindowError& error) {
+    std::fprintf(stderr, "curbside: %s\n", error.what());
+    return 3;
+  }
+  ScriptedRun script(engine);
+  addScreenshotCommand(script.language(), *session);
+  if (!options.scenario.empty() && !script.load(options.scenario)) return 2;
+  if (!loadStartScene(engine, options)) return 1;
+
+  engine.log().info("Window run of '" + engine.scenes().active().name() + "'; data folder " +
+                    engine.settings().dataDir.string());
+  TimedScreenshot screenshot(run);
+  while (!engine.app().quitRequested() && (!options.seconds || engine.clock().time() < *options.seconds)) {
+    if (!session->readEvents() || !script.beforeFrame()) break;
+    engine.frame(session->pace());
+    script.afterFrame();
+    screenshot.check(engine, *session);
+    session->draw();
+    session->playSound();
+  }
+  const int verdict = script.verdict();
+  engine.quit();
+  return verdict;
+}
+
+}  // namespace curbside::app

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/mesh_data.h"
+
+namespace curbside {
+
+// A mesh uploaded to the GPU: one vertex array with its buffers, drawn part by part. Needs a current GL context
+// from construction to destruction.
+class GpuMesh {
+ public:
+  explicit GpuMesh(const MeshData& mesh);
+  ~GpuMesh();
+  GpuMesh(const GpuMesh&) = delete;
+  GpuMesh& operator=(const GpuMesh&) = delete;
+
+  const std::vector<MeshPart>& parts() const { return parts_; }
+  // Binds the vertex array and draws one part's triangles.
+  void drawPart(std::size_t part) const;
+  // Every part at once, for passes that need no material (the shadow map).
+  void drawAll() const;
+
+ private:
+  unsigned vertexArray_ = 0;
+  unsigned vertexBuffer_ = 0;
+  unsigned indexBuffer_ = 0;
+  unsigned indexCount_ = 0;
+  std::vector<MeshPart> parts_;
+};
+
+}  // namespace curbside

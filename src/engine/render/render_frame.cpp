@@ -1,0 +1,47 @@
+#include "engine/render/render_frame.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace curbside {
+
+namespace {
+
+void visit(SceneObject& object, RenderFrame& frame) {
+  if (!object.activeSelf()) return;
+  for (MeshRenderer* renderer : object.getComponents<MeshRenderer>()) {
+    if (renderer->isActiveAndEnabled()) frame.drawables.push_back({renderer, object.transform().localToWorld()});
+  }
+  for (Light* light : object.getComponents<Light>()) {
+    if (!frame.light && light->isActiveAndEnabled()) {
+      frame.light = SceneLight{object.transform().forward(), light->colour * light->intensity};
+    }
+  }
+  for (Camera* camera : object.getComponents<Camera>()) {
+    if (camera->isActiveAndEnabled() && !camera->targetTexture.empty()) frame.targetCameras.push_back(camera);
+  }
+  for (const auto& child : object.children()) visit(*child, frame);
+}
+
+}  // namespace
+
+RenderFrame gatherRenderFrame(Engine& engine) {
+  RenderFrame frame;
+  for (Scene* scene : {&engine.scenes().active(), &engine.scenes().persistent()}) {
+    for (const auto& root : scene->roots()) visit(*root, frame);
+  }
+  std::stable_sort(frame.targetCameras.begin(), frame.targetCameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  frame.screenCamera = Camera::main(engine);
+  return frame;
+}
+
+}  // namespace curbside

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace curbside {
+
+// GLSL 3.30 core, kept to what GLES 3.0 also has.
+
+// Lit surfaces: colour times texture (offset by the material), hemisphere ambient, one directional light with a
+// softly filtered shadow lookup.
+extern const char* const kSurfaceVertexShader;
+extern const char* const kSurfaceFragmentShader;
+
+// Depth only, seen from the light, for the shadow map.
+extern const char* const kShadowVertexShader;
+extern const char* const kShadowFragmentShader;
+
+}  // namespace curbside

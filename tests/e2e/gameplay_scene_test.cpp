@@ -1,0 +1,149 @@
+// The gameplay scene as shipped: every level slot and every player vehicle of assets/scenes/GamePlay.json, loaded
+// with every registered type the way the game loads it.
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "app/driver/automatic_driver.h"
+#include "app/driver/driving_controls.h"
+#include "app/driver/route.h"
+#include "app/register_all_types.h"
+#include "engine/core/engine.h"
+#include "engine/core/math.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/scene_object.h"
+#include "game/gameplay/game_play_manager.h"
+#include "game/gameplay/level_manager.h"
+#include "game/state/game_constants.h"
+#include "support/temp_folder.h"
+#include "vehicle/vehicle_controller.h"
+#include "vehicle/vehicle_system.h"
+
+namespace curbside {
+namespace {
+
+using game::GameConstants;
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kLevelCounts[] = {30, 10, 10};
+constexpr int kVehicles = 10;
+
+class GameplaySceneTest : public ::testing::Test {
+ protected:
+  GameplaySceneTest() {
+    GameConstants::resetForTests();
+    EngineSettings settings;
+    settings.assetsDir = CURBSIDE_ASSETS_DIR;
+    settings.dataDir = data.path();
+    settings.echoLog = false;
+    engine = std::make_unique<Engine>(settings);
+    app::registerAllTypes(engine->types());
+  }
+  ~GameplaySceneTest() override {
+    engine.reset();
+    GameConstants::resetForTests();
+  }
+
+  // Loads the scene for (mode, level) with `vehicle` and runs `seconds` of frames.
+  void play(int mode, int level, int vehicle, double seconds = 0.1) {
+    GameConstants& state = GameConstants::get();
+    state.activeMode = mode;
+    state.activeLevel = level;
+    state.activeCharacter = vehicle;
+    engine->log().clearHistory();
+    engine->scenes().loadNow("GamePlay");
+    for (int frame = 0; frame < static_cast<int>(seconds / kFrame + 0.5); ++frame) engine->frame(kFrame);
+  }
+  SceneObject& find(const std::string& path) {
+    SceneObject* found = engine->scenes().find(path);
+    if (!found) throw std::runtime_error("no object " + path);
+    return *found;
+  }
+  game::GamePlayManager& manager() { return *find("GamePlayManager").getComponent<game::GamePlayManager>(); }
+  game::LevelManager& loader() { return *find("LevelManager").getComponent<game::LevelManager>(); }
+  std::string errors() const {
+    std::string lines;
+    for (const Log::Line& line : engine->log().history()) {
+      if (line.level == Log::Level::Error) lines += line.text + "\n";
+    }
+    return lines;
+  }
+
+  test::TempFolder data;
+  std::unique_ptr<Engine> engine;
+};
+
+TEST_F(GameplaySceneTest, EveryLevelSlotActivatesItsLayoutAndEnvironmentAndPlacesTheVehicleOnItsStart) {
+  const char* modes[] = {"Mode1", "Mode2", "Mode3"};
+  const char* environments[] = {"ParkingLot", "DrivingSchool", "City"};
+  for (int mode = 1; mode <= 3; ++mode) {
+    for (int level = 1; level <= kLevelCounts[mode - 1]; ++level) {
+      SCOPED_TRACE("mode " + std::to_string(mode) + " level " + std::to_string(level));
+      play(mode, level, 1);
+      const std::string layout = std::string("Levels/") + modes[mode - 1] + "/Level" + std::to_string(level);
+      EXPECT_TRUE(find(layout).activeSelf());
+      EXPECT_TRUE(find(std::string("Environments/") + environments[mode - 1]).activeSelf());
+      const glm::vec3 start = find(layout + "/Start").transform().position();
+      const glm::vec3 at = find("Vehicles/Vehicle1").transform().position();
+      EXPECT_LT(glm::distance(glm::vec2(at.x, at.z), glm::vec2(start.x, start.z)), 0.05f);
+      EXPECT_EQ(errors(), "");
+      int activeLayouts = 0;
+      for (const char* folder : modes) {
+        for (const auto& slot : find(std::string("Levels/") + folder).children()) activeLayouts += slot->activeSelf();
+      }
+      EXPECT_EQ(activeLayouts, 1);
+    }
+  }
+}
+
+TEST_F(GameplaySceneTest, EachVehicleStandsOnItsWheelsAtTheStartWithItsOwnCameraAndMirror) {
+  std::set<float> masses;
+  std::set<float> lengths;
+  for (int number = 1; number <= kVehicles; ++number) {
+    SCOPED_TRACE("vehicle " + std::to_string(number));
+    play(1, 1, number, 2.0);
+    const std::string path = "Vehicles/Vehicle" + std::to_string(number);
+    SceneObject& car = find(path);
+    EXPECT_TRUE(car.activeSelf());
+    EXPECT_EQ(vehicle::VehicleSystem::of(*engine).activePlayerVehicle(),
+              car.getComponent<vehicle::VehicleController>());
+    EXPECT_EQ(manager().player.get(), &car);
+    EXPECT_EQ(manager().finalCam.get(), loader().finalCams.at(number - 1).get());
+    EXPECT_EQ(manager().mirror.get(), loader().mirror.at(number - 1).get());
+    EXPECT_EQ(manager().finalCam->parent(), &car) << "the completion camera rides with its vehicle";
+    const glm::vec3 euler = toEuler(car.transform().rotation());
+    EXPECT_LT(std::abs(deltaAngle(0.f, euler.x)), 2.f) << "no pitch";
+    EXPECT_LT(std::abs(deltaAngle(0.f, euler.z)), 2.f) << "no roll";
+    EXPECT_LT(std::abs(car.transform().position().y - 0.05f), 0.2f) << "resting on its wheels, not sunk or lifted";
+    const auto& definition = car.getComponent<vehicle::VehicleController>()->definition;
+    masses.insert(definition.mass);
+    lengths.insert(find(path + "/Body").transform().localScale().z);
+    EXPECT_EQ(errors(), "");
+  }
+  EXPECT_EQ(masses.size(), static_cast<std::size_t>(kVehicles)) << "ten tunings";
+  EXPECT_GE(lengths.size(), 8u) << "bodies of their own sizes";
+}
+
+TEST_F(GameplaySceneTest, EveryVehicleCanBeParkedInTheFirstBayWithoutTouchingACone) {
+  const auto routes = std::filesystem::path(CURBSIDE_ASSETS_DIR);
+  const app::DrivingControls controls = app::DrivingControls::read(app::controlsFile(routes));
+  for (int number = 1; number <= kVehicles; ++number) {
+    SCOPED_TRACE("vehicle " + std::to_string(number));
+    play(1, 1, number);
+    app::AutomaticDriver driver(*engine, app::readRoute(app::routeFile(routes, "mode1_level1"), "mode1_level1"),
+                                controls);
+    int frames = 0;
+    for (; frames < 3000 && !driver.act(); ++frames) engine->frame(kFrame);
+    EXPECT_LT(frames, 3000) << driver.where();
+    for (int frame = 0; frame < 420; ++frame) engine->frame(kFrame);
+    EXPECT_TRUE(manager().levelCompletePanel->activeSelf());
+    EXPECT_EQ(GameConstants::get().hitCount, 0);
+  }
+}
+
+}  // namespace
+}  // namespace curbside
