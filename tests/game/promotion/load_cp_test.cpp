@@ -116,7 +116,8 @@ TEST_F(LoadCpTest, WithoutItsRecordATileStaysHiddenAndSaysSo) {
   for (const Case& c : {Case{true, 1}, Case{true, -1}, Case{false, 0}}) {
     SCOPED_TRACE(c.cpId);
     std::vector<nlohmann::json> objects = {tile("Tile", c.cpId)};
-    if (c.withManager) objects.push_back(holder({record(0)}));
+    // The manager's one record refuses connections, so every hit on the server would be the tile's own.
+    if (c.withManager) objects.push_back(holder({unreachableRecord()}));
     loadObjects("Menu", objects);
     step();
     expectHidden("Tile");
@@ -125,7 +126,9 @@ TEST_F(LoadCpTest, WithoutItsRecordATileStaysHiddenAndSaysSo) {
     EXPECT_FALSE(engine().log().contains("link is"));
     restartEngine();
   }
-  EXPECT_EQ(server.hits("/image/0"), 0);
+  for (const char* path : {"/image/0", "/image/1", "/status/0", "/status/1", "/link/0", "/link/1"}) {
+    EXPECT_EQ(server.hits(path), 0) << path;
+  }
 }
 
 }  // namespace
