@@ -29,7 +29,13 @@ WindowSession::WindowSession(Engine& engine, const WindowOptions& options)
       ui_([this](const Image& image) { return imageTexture(image); }),
       sound_(engine.log(), synthesiseClips()),
       events_(engine.input(), pointer_, [this](const SDL_Event& event) { imgui_.processEvent(event); }),
-      pacer_(frameCap(window_, options)) {}
+      pacer_(frameCap(window_, options)),
+      fixedStep_(options.fixedStep) {}
+
+double WindowSession::pace() {
+  const double real = pacer_.nextFrame();
+  return fixedStep_ > 0.0 ? fixedStep_ : real;
+}
 
 bool WindowSession::readEvents() {
   pointer_.clearEdges();

@@ -25,6 +25,9 @@ namespace curbside::app {
 
 struct WindowOptions {
   bool uncapped = false;  // frames as fast as they come instead of one per display refresh
+  // Seconds of game time per frame whatever the frame took, 0 for real time: an uncapped run at a fixed step plays
+  // as fast as the machine draws, as a headless run does (tests).
+  double fixedStep = 0.0;
 };
 
 // Called once a requested screenshot is written, or could not be: an empty error means it was written.
@@ -44,8 +47,9 @@ class WindowSession {
 
   // Reads the window's events into the engine's input. False once the player closed the window.
   bool readEvents();
-  // Waits as the frame cap asks and returns the real seconds since the last frame.
-  double pace() { return pacer_.nextFrame(); }
+  // Waits as the frame cap asks and returns the seconds the frame stands for: the real seconds since the last
+  // frame, or the fixed step.
+  double pace();
   void draw();
   void playSound();
 
@@ -72,6 +76,7 @@ class WindowSession {
   PointerInput pointer_;
   platform::EventPump events_;
   platform::FramePacer pacer_;
+  double fixedStep_;
   std::vector<Screenshot> screenshots_;
 };
 
