@@ -16,6 +16,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_object.h"
+#include "engine/physics/rigid_body.h"
 #include "game/gameplay/game_play_manager.h"
 #include "game/gameplay/level_manager.h"
 #include "game/state/game_constants.h"
@@ -143,6 +144,34 @@ TEST_F(GameplaySceneTest, EveryVehicleCanBeParkedInTheFirstBayWithoutTouchingACo
     EXPECT_TRUE(manager().levelCompletePanel->activeSelf());
     EXPECT_EQ(GameConstants::get().hitCount, 0);
   }
+}
+
+// The cones of level 1 stand still until the player hits them: physics lets them sleep from the start of the level,
+// and the cone the vehicle pushes wakes and moves.
+TEST_F(GameplaySceneTest, TheConesOfALevelSleepUntilTheVehicleHitsOne) {
+  play(1, 1, 1, 3.0);
+  std::vector<SceneObject*> cones;
+  const std::function<void(SceneObject&)> collect = [&](SceneObject& object) {
+    if (object.tag() == "obstacle" && object.activeInHierarchy() && object.getComponent<RigidBody>()) {
+      cones.push_back(&object);
+    }
+    for (const auto& child : object.children()) collect(*child);
+  };
+  for (const auto& root : engine->scenes().active().roots()) collect(*root);
+  ASSERT_EQ(cones.size(), 23u);
+  for (SceneObject* cone : cones) EXPECT_TRUE(cone->getComponent<RigidBody>()->isSleeping()) << cone->name();
+
+  SceneObject& car = find("Vehicles/Vehicle1");
+  SceneObject& cone = *cones.front();
+  const glm::vec3 stood = cone.transform().position();
+  car.getComponent<RigidBody>()->setKinematic(true);
+  car.transform().setPosition({stood.x, 0.05f, stood.z - 3.f});  // pushed forward into the cone at 6 m/s
+  for (int frame = 0; frame < 30; ++frame) {
+    car.transform().translate({0, 0, 0.1f}, Space::World);
+    engine->frame(kFrame);
+  }
+  EXPECT_FALSE(cone.getComponent<RigidBody>()->isSleeping());
+  EXPECT_GT(glm::length(cone.transform().position() - stood), 0.3f);
 }
 
 }  // namespace
