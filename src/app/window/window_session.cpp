@@ -30,7 +30,8 @@ WindowSession::WindowSession(Engine& engine, const WindowOptions& options)
       sound_(engine.log(), synthesiseClips()),
       events_(engine.input(), pointer_, [this](const SDL_Event& event) { imgui_.processEvent(event); }),
       pacer_(frameCap(window_, options)),
-      fixedStep_(options.fixedStep) {}
+      fixedStep_(options.fixedStep),
+      drawEvery_(options.drawEvery) {}
 
 double WindowSession::pace() {
   const double real = pacer_.nextFrame();
@@ -45,6 +46,8 @@ bool WindowSession::readEvents() {
 }
 
 void WindowSession::draw() {
+  if (++framesSinceDrawn_ < drawEvery_ && screenshots_.empty()) return;
+  framesSinceDrawn_ = 0;
   const glm::vec2 size = window_.size();
   renderer_.draw(engine_, window_.drawableSize());
   imgui_.beginFrame();

@@ -28,6 +28,8 @@ struct WindowOptions {
   // Seconds of game time per frame whatever the frame took, 0 for real time: an uncapped run at a fixed step plays
   // as fast as the machine draws, as a headless run does (tests).
   double fixedStep = 0.0;
+  // Frames per drawn frame: a run at a fixed step may draw only some, and always the ones a screenshot waits for.
+  int drawEvery = 1;
 };
 
 // Called once a requested screenshot is written, or could not be: an empty error means it was written.
@@ -50,6 +52,7 @@ class WindowSession {
   // Waits as the frame cap asks and returns the seconds the frame stands for: the real seconds since the last
   // frame, or the fixed step.
   double pace();
+  // Draws the frame (one in `drawEvery`, and any a screenshot waits for).
   void draw();
   void playSound();
 
@@ -77,6 +80,8 @@ class WindowSession {
   platform::EventPump events_;
   platform::FramePacer pacer_;
   double fixedStep_;
+  int drawEvery_;
+  int framesSinceDrawn_ = 0;
   std::vector<Screenshot> screenshots_;
 };
 

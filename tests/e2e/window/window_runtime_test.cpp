@@ -102,7 +102,8 @@ TEST_F(WindowRuntimeTest, WalksFromTheMainMenuThroughALevel) {
   line.scenario = script(text);
   line.offline = true;  // no test ads in the way, as in the scripted headless runs
   app::WindowRunOptions run;
-  run.window = {.uncapped = true, .fixedStep = 1.0 / 60.0};  // every frame drawn, none waited for
+  // As fast as the machine goes: at the headless step, one frame in six drawn, none waited for.
+  run.window = {.uncapped = true, .fixedStep = 1.0 / 60.0, .drawEvery = 6};
   ASSERT_EQ(app::runWindow(line, run), 0);
 
   const PngProbe menu(shot("MENU"));
