@@ -11,18 +11,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/anim_types.h"
+#include "engine/anim/register_anim_types.h"
 #include "engine/audio/audio_system.h"
-#include "engine/audio/audio_types.h"
+#include "engine/audio/register_audio_types.h"
 #include "engine/core/preferences_store.h"
 #include "engine/physics/register_physics_types.h"
-#include "engine/render/render_types.h"
-#include "engine/ui/ui_types.h"
+#include "engine/render/register_render_types.h"
+#include "engine/ui/register_ui_types.h"
 #include "game/gameplay/game_play_manager.h"
-#include "game/gameplay/gameplay_types.h"
 #include "game/gameplay/level_manager.h"
+#include "game/gameplay/register_gameplay_types.h"
+#include "game/rewind/register_rewind_types.h"
 #include "game/services/analytics_fixture.h"
-#include "game/world/world_types.h"
+#include "game/world/register_world_types.h"
 #include "sdk/analytics/analytics_service.h"
 #include "vehicle/register_vehicle_types.h"
 
@@ -106,6 +107,7 @@ class GameplaySceneFixture : public AnalyticsFixture {
     registerAudioTypes(types);
     registerAnimTypes(types);
     registerRenderTypes(types);
+    registerRewindTypes(types);
     registerWorldTypes(types);
     registerGameplayTypes(types);
   }
