@@ -18,6 +18,11 @@ VehicleController::VehicleController() = default;
 
 VehicleController::~VehicleController() = default;
 
+void VehicleController::useDataSheet(const VehicleDataSheet& sheet) {
+  dataSheet_ = sheet;
+  definition = sheet.definition();
+}
+
 void VehicleController::startGearChange(int gear) {
   gear = clamp(gear, -1, drivetrain::lastForwardGear(definition));
   if (gear == (changingGear() ? targetGear_ : gear_)) return;
@@ -118,6 +123,7 @@ void VehicleController::showWheels() {
 void VehicleController::registerType(TypeRegistry& types) {
   types.add<VehicleController>("VehicleController")
       .field("definition", &VehicleController::definition)
+      .property<VehicleDataSheet>("dataSheet", &VehicleController::dataSheet, &VehicleController::useDataSheet)
       .field("registerAsPlayer", &VehicleController::registerAsPlayer)
       .field("engineRunning", &VehicleController::engineRunning)
       .field("acceptsDriverInput", &VehicleController::acceptsDriverInput)

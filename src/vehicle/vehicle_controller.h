@@ -7,6 +7,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/tracked.h"
 #include "vehicle/indicator_state.h"
+#include "vehicle/vehicle_data_sheet.h"
 #include "vehicle/vehicle_definition.h"
 
 namespace curbside {
@@ -25,7 +26,8 @@ class VehicleSystem;
 // flag (the park flag), with which no drive reaches the wheels whatever the gear. A gear change takes
 // definition.gearShiftTime of scaled time without drive.
 //
-// The definition is read when the vehicle first steps; the rigid body takes its mass.
+// The definition is read when the vehicle first steps; the rigid body takes its mass. Scene data gives either the
+// definition itself or a data sheet, from which the definition is worked out (VehicleDataSheet::definition).
 class VehicleController : public Behaviour {
  public:
   VehicleDefinition definition;
@@ -45,6 +47,10 @@ class VehicleController : public Behaviour {
 
   VehicleController();
   ~VehicleController() override;
+
+  const VehicleDataSheet& dataSheet() const { return dataSheet_; }
+  // Replaces the definition with the one the sheet gives.
+  void useDataSheet(const VehicleDataSheet& sheet);
 
   void startEngine() { engineRunning = true; }
   void stopEngine() { engineRunning = false; }
@@ -79,6 +85,7 @@ class VehicleController : public Behaviour {
   float forwardSpeed() const;
   void showWheels();
 
+  VehicleDataSheet dataSheet_;
   std::unique_ptr<VehicleRig> rig_;
   VehicleSystem* system_ = nullptr;  // the engine's; systems live as long as the engine
   int gear_ = 0;
