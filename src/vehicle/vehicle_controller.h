@@ -70,6 +70,8 @@ class VehicleController : public Behaviour {
   float steering() const { return steering_; }  // -1..1
   float throttle() const { return throttle_; }  // 0..1
   float brake() const { return brake_; }        // 0..1
+  // Degrees of the steered wheels at full steering when driving at `kmh` either way (definition.fullLockSpeed).
+  float steeringLock(float kmh) const;
 
   void onEnable() override;
   void onDisable() override;

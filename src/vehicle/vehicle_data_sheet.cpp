@@ -21,6 +21,9 @@ VehicleDefinition VehicleDataSheet::definition() const {
   out.brakeTorque = brakeTorque;
   out.wheelGrip = wheelGrip;
   out.steeringAngle = steeringAngle;
+  out.steeringSpeed = steeringSpeed;
+  out.fullLockSpeed = fullLockSpeed;
+  out.throttleRiseTime = throttleRiseTime;
   out.wheelRadius = wheelRadius;
   out.suspensionRestLength = suspensionRestLength;
   const float cornerLoad = mass * kGravity / 4.f;

@@ -20,6 +20,9 @@ struct VehicleDataSheet {
   float brakeTorque = 1500.f;          // N·m per wheel
   float wheelGrip = 1.2f;              // tyre friction coefficient
   float steeringAngle = 35.f;          // deg at full lock
+  float steeringSpeed = 4.f;           // full lock to centre per second on keys and buttons
+  float fullLockSpeed = 0.f;           // km/h; see VehicleDefinition
+  float throttleRiseTime = 0.f;        // s; see VehicleDefinition
   float wheelRadius = 0.33f;           // m
   float suspensionRestLength = 0.3f;   // m
   float wheelbase = 2.6f;              // m between the front and rear axles
@@ -43,6 +46,9 @@ struct VehicleDataSheet {
     visit("brakeTorque", self.brakeTorque);
     visit("wheelGrip", self.wheelGrip);
     visit("steeringAngle", self.steeringAngle);
+    visit("steeringSpeed", self.steeringSpeed);
+    visit("fullLockSpeed", self.fullLockSpeed);
+    visit("throttleRiseTime", self.throttleRiseTime);
     visit("wheelRadius", self.wheelRadius);
     visit("suspensionRestLength", self.suspensionRestLength);
     visit("wheelbase", self.wheelbase);

@@ -45,6 +45,12 @@ struct VehicleDefinition {
   float rollingResistance = 50.f;       // N per wheel while neither driven nor braked
   float steeringAngle = 35.f;           // deg of the steered wheels at full lock
   float steeringSpeed = 4.f;            // full lock to centre per second, for keys and buttons
+  // km/h up to which the full lock is at hand; faster, the lock narrows in proportion (half of it at twice this
+  // speed), as a real steering feels heavier and quicker at speed. 0 keeps the full lock at every speed.
+  float fullLockSpeed = 0.f;
+  // s for a held key or button to open the throttle fully, so that a tap creeps; letting go closes it at once.
+  // 0 opens it at once.
+  float throttleRiseTime = 0.f;
   float wheelRadius = 0.33f;            // m
   float wheelGrip = 1.2f;               // tyre friction coefficient
   float suspensionRestLength = 0.3f;    // m
@@ -71,6 +77,8 @@ struct VehicleDefinition {
     visit("rollingResistance", self.rollingResistance);
     visit("steeringAngle", self.steeringAngle);
     visit("steeringSpeed", self.steeringSpeed);
+    visit("fullLockSpeed", self.fullLockSpeed);
+    visit("throttleRiseTime", self.throttleRiseTime);
     visit("wheelRadius", self.wheelRadius);
     visit("wheelGrip", self.wheelGrip);
     visit("suspensionRestLength", self.suspensionRestLength);
