@@ -9,7 +9,7 @@ namespace curbside {
 class SceneObject;
 class SteeringWheel;
 class TypeRegistry;
-}
+}  // namespace curbside
 
 namespace curbside::vehicle {
 

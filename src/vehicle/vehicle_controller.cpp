@@ -105,8 +105,8 @@ void VehicleController::readDriver(float seconds) {
   steering_ = request.steeringIsWheel ? request.steering
                                       : moveTowards(steering_, request.steering, definition.steeringSpeed * seconds);
   const bool opening = request.throttle > throttle_ && definition.throttleRiseTime > 0.f;
-  throttle_ = opening ? moveTowards(throttle_, request.throttle, seconds / definition.throttleRiseTime)
-                      : request.throttle;
+  throttle_ =
+      opening ? moveTowards(throttle_, request.throttle, seconds / definition.throttleRiseTime) : request.throttle;
   brake_ = request.brake;
 }
 

@@ -17,16 +17,16 @@ struct VehicleDataSheet {
   float topSpeed = 160.f;                                       // km/h
   std::vector<float> gearRatios{3.5f, 2.2f, 1.5f, 1.1f, 0.9f};  // forward gears
   float finalDriveRatio = 3.9f;
-  float brakeTorque = 1500.f;          // N·m per wheel
-  float wheelGrip = 1.2f;              // tyre friction coefficient
-  float steeringAngle = 35.f;          // deg at full lock
-  float steeringSpeed = 4.f;           // full lock to centre per second on keys and buttons
-  float fullLockSpeed = 0.f;           // km/h; see VehicleDefinition
-  float throttleRiseTime = 0.f;        // s; see VehicleDefinition
-  float wheelRadius = 0.33f;           // m
-  float suspensionRestLength = 0.3f;   // m
-  float wheelbase = 2.6f;              // m between the front and rear axles
-  float track = 1.6f;                  // m between the left and right wheels of an axle
+  float brakeTorque = 1500.f;         // N·m per wheel
+  float wheelGrip = 1.2f;             // tyre friction coefficient
+  float steeringAngle = 35.f;         // deg at full lock
+  float steeringSpeed = 4.f;          // full lock to centre per second on keys and buttons
+  float fullLockSpeed = 0.f;          // km/h; see VehicleDefinition
+  float throttleRiseTime = 0.f;       // s; see VehicleDefinition
+  float wheelRadius = 0.33f;          // m
+  float suspensionRestLength = 0.3f;  // m
+  float wheelbase = 2.6f;             // m between the front and rear axles
+  float track = 1.6f;                 // m between the left and right wheels of an axle
 
   // The definition the vehicle drives by: the sheet's figures, springs that sag by staticSag of their travel under
   // the vehicle's weight, damping at a tenth of the spring rate, steered front and driven rear wheels mounted where

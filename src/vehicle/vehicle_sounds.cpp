@@ -29,22 +29,23 @@ void keep(AudioSource& source, bool heard, float pitch, float volume) {
 
 float VehicleSounds::skidLevel(float brake, float speedAlong, float speedAcross) const {
   const float braking = std::abs(speedAlong) >= skidSpeed ? brake : 0.f;
-  const float sliding = slideSpeed > 0.f ? std::clamp((std::abs(speedAcross) - 0.5f * slideSpeed) / slideSpeed, 0.f, 1.f)
-                                         : 0.f;
+  const float sliding =
+      slideSpeed > 0.f ? std::clamp((std::abs(speedAcross) - 0.5f * slideSpeed) / slideSpeed, 0.f, 1.f) : 0.f;
   return std::clamp(std::max(braking, sliding), 0.f, 1.f);
 }
 
 void VehicleSounds::onFrame() {
   const VehicleController* vehicle = object().getComponent<VehicleController>();
   const bool player = vehicle && VehicleSystem::of(engine()).activePlayerVehicle() == vehicle;
-  if (engineSound) keep(*engineSound, player && vehicle->engineRunning, player ? vehicle->enginePitch() : 1.f,
-                   player ? vehicle->engineVolume() : 0.f);
+  if (engineSound)
+    keep(*engineSound, player && vehicle->engineRunning, player ? vehicle->enginePitch() : 1.f,
+         player ? vehicle->engineVolume() : 0.f);
   if (!skidSound) return;
   float level = 0.f;
   if (player) {
     const RigidBody* body = object().getComponent<RigidBody>();
-    const float across = body ? glm::dot(body->velocity(), transform().right()) * drivetrain::kMetresPerSecondToKmh
-                              : 0.f;
+    const float across =
+        body ? glm::dot(body->velocity(), transform().right()) * drivetrain::kMetresPerSecondToKmh : 0.f;
     level = skidLevel(vehicle->brake(), vehicle->speed(), across);
   }
   keep(*skidSound, level > 0.f, 1.f, level);

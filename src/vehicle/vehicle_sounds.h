@@ -20,8 +20,8 @@ class VehicleSounds : public Behaviour {
  public:
   Ref<AudioSource> engineSound;  // a looping engine clip
   Ref<AudioSource> skidSound;    // a looping skid clip
-  float skidSpeed = 12.f;   // km/h from which braking or sliding is heard
-  float slideSpeed = 8.f;   // km/h of sideways speed at which the skid is at full volume
+  float skidSpeed = 12.f;        // km/h from which braking or sliding is heard
+  float slideSpeed = 8.f;        // km/h of sideways speed at which the skid is at full volume
 
   void onFrame() override;
   void onDisable() override;

@@ -38,8 +38,8 @@ TEST_F(DriverControlPanelTest, OnlyTheSelectedSchemesControlsAreOnShow) {
     ControlScheme scheme;
     bool buttons;
   };
-  for (const Expectation& e : {Expectation{ControlScheme::SteeringWheel, false},
-                               Expectation{ControlScheme::TouchButtons, true}}) {
+  for (const Expectation& e :
+       {Expectation{ControlScheme::SteeringWheel, false}, Expectation{ControlScheme::TouchButtons, true}}) {
     system.setControlScheme(e.scheme);
     physicsSteps(1);
     EXPECT_EQ(shown("Panel/Left"), e.buttons);

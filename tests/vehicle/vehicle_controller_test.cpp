@@ -252,7 +252,7 @@ struct LockCase {
 };
 
 TEST_F(VehicleControllerTest, TheLockNarrowsInProportionAboveTheFullLockSpeed) {
-  const LockCase cases[] = {{20.f, 0.f, 36.f},  {20.f, 20.f, 36.f}, {20.f, 40.f, 18.f},
+  const LockCase cases[] = {{20.f, 0.f, 36.f},   {20.f, 20.f, 36.f}, {20.f, 40.f, 18.f},
                             {20.f, -40.f, 18.f}, {20.f, 80.f, 9.f},  {0.f, 80.f, 36.f}};
   for (const LockCase& c : cases) {
     car().definition.steeringAngle = 36.f;

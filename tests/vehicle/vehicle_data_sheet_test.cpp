@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/core/scene_loader.h"
-
 #include "vehicle_scene_fixture.h"
 
 namespace curbside::test {
@@ -71,6 +70,9 @@ TEST(DataSheet, PassesItsOwnFiguresThroughUnchanged) {
   sheet.brakeTorque = 4000;
   sheet.wheelGrip = 1.f;
   sheet.steeringAngle = 32;
+  sheet.steeringSpeed = 1.8f;
+  sheet.fullLockSpeed = 25;
+  sheet.throttleRiseTime = 1.3f;
   const VehicleDefinition definition = sheet.definition();
   EXPECT_EQ(definition.engineTorque, 900.f);
   EXPECT_EQ(definition.topSpeed, 120.f);
@@ -79,6 +81,9 @@ TEST(DataSheet, PassesItsOwnFiguresThroughUnchanged) {
   EXPECT_EQ(definition.brakeTorque, 4000.f);
   EXPECT_EQ(definition.wheelGrip, 1.f);
   EXPECT_EQ(definition.steeringAngle, 32.f);
+  EXPECT_EQ(definition.steeringSpeed, 1.8f);
+  EXPECT_EQ(definition.fullLockSpeed, 25.f);
+  EXPECT_EQ(definition.throttleRiseTime, 1.3f);
 }
 
 class DataSheetInScene : public VehicleSceneFixture {};

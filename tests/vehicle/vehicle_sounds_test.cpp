@@ -74,8 +74,8 @@ struct SkidCase {
 
 TEST(VehicleSoundsLevel, BrakingCountsFromTheSkidSpeedAndSlidingGrowsWithTheSpeedAcross) {
   VehicleSounds sounds;  // skid from 12 km/h; sliding from 4 km/h across, full at 12
-  const SkidCase cases[] = {{1.f, 30.f, 0.f, 1.f},  {1.f, 10.f, 0.f, 0.f}, {0.5f, -20.f, 0.f, 0.5f},
-                            {0.f, 30.f, 3.f, 0.f},  {0.f, 30.f, 8.f, 0.5f}, {0.f, 30.f, -20.f, 1.f}};
+  const SkidCase cases[] = {{1.f, 30.f, 0.f, 1.f}, {1.f, 10.f, 0.f, 0.f},  {0.5f, -20.f, 0.f, 0.5f},
+                            {0.f, 30.f, 3.f, 0.f}, {0.f, 30.f, 8.f, 0.5f}, {0.f, 30.f, -20.f, 1.f}};
   for (const SkidCase& c : cases) {
     EXPECT_FLOAT_EQ(sounds.skidLevel(c.brake, c.along, c.across), c.level)
         << c.brake << " brake, " << c.along << " along, " << c.across << " across";

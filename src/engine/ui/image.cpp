@@ -12,6 +12,7 @@ void Image::registerType(TypeRegistry& types) {
       .field("sprite", &Image::sprite)
       .field("colour", &Image::colour)
       .field("blocksPointer", &Image::blocksPointer)
+      .field("mirrored", &Image::mirrored)
       .property<float>("fillAmount", &Image::fillAmount, &Image::setFillAmount);
 }
 

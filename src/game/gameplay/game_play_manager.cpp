@@ -17,6 +17,8 @@
 #include "game/services/analytics.h"
 #include "game/services/kelvo_ad_handler.h"
 #include "game/state/game_constants.h"
+#include "game/state/player_settings.h"
+#include "vehicle/vehicle_camera.h"
 
 namespace curbside::game {
 
@@ -54,12 +56,21 @@ void GamePlayManager::onLoad() {
 void GamePlayManager::onStart() {
   AudioSystem::of(engine()).setPaused(false);
   changeControls();
+  useSavedSettings();
   showCoinBalance();
   clearAttemptState();
   hideNextOnLastLevel();
   engine().clock().setTimeScale(1.f);
   KelvoAdHandler::hideMREC();
   Analytics::LogLevelStart(engine(), GameConstants::get().activeLevel);
+}
+
+// The start-up's changeControls chose the touch buttons; a player who chose the wheel in the settings gets it.
+void GamePlayManager::useSavedSettings() {
+  const PlayerSettings settings = PlayerSettings::read(engine().preferences());
+  useControlScheme(settings.steeringWheel);
+  if (auto* camera = mainCam ? mainCam->getComponent<vehicle::VehicleCamera>() : nullptr)
+    camera->topView = settings.topView;
 }
 
 void GamePlayManager::showCoinBalance() {

@@ -69,9 +69,9 @@ class GamePlayManager : public Behaviour {
   Ref<Text> stopBoardText;              // "passed / required" of the stop board, refreshed by the loader
 
   // --- Feedback on the driving display; each may be unset.
-  Ref<SceneObject> hitFlash;  // a red frame round the display's edge, shown a moment after a hit or a touch
-  Ref<Text> hitMessage;       // what the hit cost ("2 hearts left"), on the display beside the flash
-  Ref<Text> failReason;       // on the failure panel: why the level failed
+  Ref<SceneObject> hitFlash;   // a red frame round the display's edge, shown a moment after a hit or a touch
+  Ref<Text> hitMessage;        // what the hit cost ("2 hearts left"), on the display beside the flash
+  Ref<Text> failReason;        // on the failure panel: why the level failed
   Ref<AudioSource> bumpSound;  // a touch that costs nothing
 
   // --- Cockpit.
@@ -100,9 +100,9 @@ class GamePlayManager : public Behaviour {
   static constexpr int kCoinsPerLevel = 100;
   static constexpr double kRewindSeconds = 5.5;
   static constexpr double kEngineStartSeconds = 1.0;
-  static constexpr double kAdStepSeconds = 1.5;
+  static constexpr double kAdStepSeconds = 1.5;     // toMainMenu: the ad after one step, the scene change after two
   static constexpr double kHitShowSeconds = 1.2;    // the flash and message after a hit, scaled
-  static constexpr double kTouchShowSeconds = 0.6;  // after a touch  // toMainMenu: the ad after one step, the scene change after two
+  static constexpr double kTouchShowSeconds = 0.6;  // after a touch
 
   // --- Engine moments.
   void onLoad() override;         // silences the menu music
@@ -128,8 +128,8 @@ class GamePlayManager : public Behaviour {
   void retryDialog();     // rewind for kRewindSeconds, then retryDialog1
   void retryDialog1();    // back to play after the rewind
   void retryDialogOff();  // the offer declined: the level fails
-  void startReplay();  // the drive so far plays back with the skip button up and the display hidden
-  void stopReplay();   // the skip button, or the replay's own end: back to play where the replay began
+  void startReplay();     // the drive so far plays back with the skip button up and the display hidden
+  void stopReplay();      // the skip button, or the replay's own end: back to play where the replay began
 
   // --- Feedback.
   void showHit(int heartsLeft);  // an obstacle cost a heart: flash, shake, the hearts left
@@ -160,6 +160,8 @@ class GamePlayManager : public Behaviour {
   void toggleReverse();
   void updateGUI();
   void changeControls();
+  // Selects the steering wheel (true) or the touch buttons as changeControls does, when not selected already.
+  void useControlScheme(bool steeringWheel);
   void tutorialEnd();
   void pauseGame();
   void resumeGame();
@@ -183,6 +185,7 @@ class GamePlayManager : public Behaviour {
  private:
   void playClick();
   void showCoinBalance();
+  void useSavedSettings();
   void clearAttemptState();
   void hideNextOnLastLevel();
   void showRewardText(int coins);

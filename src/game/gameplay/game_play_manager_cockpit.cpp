@@ -100,6 +100,11 @@ void GamePlayManager::changeControls() {
 
 // Only the hint goes. The belt and the engine may already be done when the player closes it, and the engine button
 // and gear selector then on display are the steps still to come.
+void GamePlayManager::useControlScheme(bool steeringWheel) {
+  const bool wheelNow = vehicle::VehicleSystem::of(engine()).controlScheme() == vehicle::ControlScheme::SteeringWheel;
+  if (wheelNow != steeringWheel) changeControls();
+}
+
 void GamePlayManager::tutorialEnd() { tutorialDialog->setActive(false); }
 
 void GamePlayManager::pauseGame() {

@@ -29,7 +29,8 @@ void GamePlayManager::showHit(int heartsLeft) {
   if (hitMessage) hitMessage->text = heartsLeftText(heartsLeft);
   if (hitMessage) hitMessage->object().setActive(true);
   if (hitFlash) hitFlash->setActive(true);
-  if (auto* camera = mainCam ? mainCam->getComponent<vehicle::VehicleCamera>() : nullptr) camera->shake(kHitShakeMetres);
+  if (auto* camera = mainCam ? mainCam->getComponent<vehicle::VehicleCamera>() : nullptr)
+    camera->shake(kHitShakeMetres);
   cancelCalls("hideHit");
   callLater("hideHit", kHitShowSeconds);
 }

@@ -89,7 +89,8 @@ TEST_F(WindowRuntimeTest, ShowsTheMainMenuAndItsConsentPanel) {
 class DesktopOpenerDouble {
  public:
   explicit DesktopOpenerDouble(const TempFolder& folder) : record_(folder.path() / "opened.txt") {
-    const auto program = folder.write("bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + record_.string() + "'\n");
+    const auto program =
+        folder.write("bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + record_.string() + "'\n");
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     const char* path = std::getenv("PATH");
     saved_ = path ? path : "";

@@ -154,7 +154,8 @@ TEST_P(TutorialOrderTest, ClosingTheHintNeverHidesAStepStillToCome) {
 
 INSTANTIATE_TEST_SUITE_P(Orders, TutorialOrderTest,
                          ::testing::Values(TutorialOrder{"OkFirst", {"tutorialEnd", "seatBeltFunction", "startEngine"}},
-                                           TutorialOrder{"OkBetween", {"seatBeltFunction", "tutorialEnd", "startEngine"}},
+                                           TutorialOrder{"OkBetween",
+                                                         {"seatBeltFunction", "tutorialEnd", "startEngine"}},
                                            TutorialOrder{"OkLast", {"seatBeltFunction", "startEngine", "tutorialEnd"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
