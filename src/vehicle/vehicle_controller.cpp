@@ -104,7 +104,7 @@ void VehicleController::readDriver(float seconds) {
   }
   steering_ = request.steeringIsWheel ? request.steering
                                       : moveTowards(steering_, request.steering, definition.steeringSpeed * seconds);
-  const bool opening = request.throttle > throttle_ && definition.throttleRiseTime > 0.f;
+  const bool opening = request.throttleIsKey && request.throttle > throttle_ && definition.throttleRiseTime > 0.f;
   throttle_ =
       opening ? moveTowards(throttle_, request.throttle, seconds / definition.throttleRiseTime) : request.throttle;
   brake_ = request.brake;

@@ -48,8 +48,8 @@ struct VehicleDefinition {
   // km/h up to which the full lock is at hand; faster, the lock narrows in proportion (half of it at twice this
   // speed), as a real steering feels heavier and quicker at speed. 0 keeps the full lock at every speed.
   float fullLockSpeed = 0.f;
-  // s for a held key or button to open the throttle fully, so that a tap creeps; letting go closes it at once.
-  // 0 opens it at once.
+  // s for a held key (or a controller's trigger) to open the throttle fully, so that a tap creeps; letting go
+  // closes it at once. The on-screen pedal is pressed as deliberately as a real one and opens it at once, as does 0.
   float throttleRiseTime = 0.f;
   float wheelRadius = 0.33f;            // m
   float wheelGrip = 1.2f;               // tyre friction coefficient

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/audio/audio_types.h"
+#include "engine/audio/clip_synth.h"
 #include "vehicle/vehicle_system.h"
 #include "vehicle_scene_fixture.h"
 
@@ -74,6 +76,7 @@ class IndicatorTickTest : public VehicleSceneFixture {
 };
 
 TEST_F(IndicatorTickTest, TheRelayTicksAtEachChangeOfTheLampAndIsQuietWhenOff) {
+  addSynthesisedClips(AudioSystem::of(engine()).clips());
   loadVehicleScene(R"({"name": "lamp", "components": [{"type": "IndicatorLamp", "side": 0,
     "tick": {"ref": "tick"}}, {"type": "AudioSource", "id": "tick", "clip": "tick"}]})");
   AudioSource& tick = component<AudioSource>("lamp");

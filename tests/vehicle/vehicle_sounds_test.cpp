@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/audio/audio_types.h"
+#include "engine/audio/clip_synth.h"
 #include "vehicle/vehicle_system.h"
 #include "vehicle_scene_fixture.h"
 
@@ -19,6 +21,7 @@ class VehicleSoundsTest : public VehicleSceneFixture {
     registerAudioTypes(types);
   }
   void SetUp() override {
+    addSynthesisedClips(AudioSystem::of(engine()).clips());
     loadVehicleScene(R"({"name": "Sounds", "components": [
         {"type": "AudioSource", "id": "engineLoop", "clip": "engine", "loop": true}],
       "children": [{"name": "Skid", "components": [

@@ -73,8 +73,8 @@ void SettingsPanel::applyToLevel() {
 }
 
 void SettingsPanel::show() {
-  if (musicSlider) musicSlider->setValue(settings_.musicVolume);
-  if (soundSlider) soundSlider->setValue(settings_.soundVolume);
+  if (musicSlider) musicSlider->showValue(settings_.musicVolume);
+  if (soundSlider) soundSlider->showValue(settings_.soundVolume);
   if (controlsText) controlsText->text = settings_.steeringWheel ? "Steering wheel" : "Left and right buttons";
   if (viewText) viewText->text = settings_.topView ? "From above" : "Behind the vehicle";
   if (fullscreenText) fullscreenText->text = settings_.fullscreen ? "Full screen" : "Window";

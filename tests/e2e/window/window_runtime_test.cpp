@@ -152,6 +152,8 @@ TEST_F(WindowRuntimeTest, WalksFromTheMainMenuThroughALevel) {
   EXPECT_TRUE(red(driving.at(50, 112)));                    // the first of the three hearts
   EXPECT_LT(brightness(driving.at(1200, 30)), 0.3f);        // the pause key
   EXPECT_GT(driving.spread({1010, 26}, {1150, 74}), 0.1f);  // the countdown's digits, beside the pause key
+  EXPECT_GT(brightness(driving.at(110, 600)), 0.7f);        // the left steering button of the touch scheme...
+  EXPECT_FALSE(orange(driving.at(200, 451)));               // ...and not the steering wheel's marker over it
   EXPECT_GT(driving.spread({0, 300}, {1280, 720}), 0.05f);  // the world under the display
   const PngProbe complete(shot("COMPLETE"));
   EXPECT_EQ(complete.size(), glm::ivec2(1280, 720));

@@ -16,6 +16,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/gameplay/game_play_manager.h"
 #include "game/world/world_fixture.h"
+#include "support/source_folder.h"
 #include "vehicle/register_vehicle_types.h"
 #include "vehicle/vehicle_controller.h"
 
@@ -41,7 +42,7 @@ class ZonesFixture : public WorldFixture {
   void loadZones(int level, const std::string& zoneTag, const std::function<void(nlohmann::json&)>& edit = {}) {
     for (const char* clip : {"crash", "taa"}) AudioSystem::of(engine()).clips().add(clip, 1.0);
     GameConstants::get().activeLevel = level;
-    std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "zones_scene.json");
+    std::ifstream file(curbside::test::sourceFolder(__FILE__) / "zones_scene.json");
     nlohmann::json data = nlohmann::json::parse(file);
     if (edit) edit(data);
     loadScene("Zones", data.dump());
