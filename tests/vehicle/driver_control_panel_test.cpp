@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/register_ui_types.h"
 #include "engine/ui/steering_wheel.h"
-#include "engine/ui/ui_types.h"
 #include "vehicle/vehicle_system.h"
 #include "vehicle_scene_fixture.h"
 

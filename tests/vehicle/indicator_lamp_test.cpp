@@ -4,8 +4,8 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
-#include "engine/audio/audio_types.h"
 #include "engine/audio/clip_synth.h"
+#include "engine/audio/register_audio_types.h"
 #include "vehicle/vehicle_system.h"
 #include "vehicle_scene_fixture.h"
 

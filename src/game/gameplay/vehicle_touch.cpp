@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "engine/core/scene_lookup.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/type_registry.h"
 #include "engine/physics/contact.h"
 #include "game/gameplay/game_play_manager.h"
-#include "game/gameplay/scene_lookup.h"
 
 namespace curbside::game {
 
