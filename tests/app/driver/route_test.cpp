@@ -78,5 +78,24 @@ TEST(RouteFiles, LiveInTheRoutesFolderOfTheAssets) {
   EXPECT_EQ(controlsFile("assets"), std::filesystem::path("assets/routes/controls.json"));
 }
 
+// A scenario names the route: the name picks a file of the routes folder and nothing else on the disk.
+TEST(RouteFiles, ANameThatWouldLeaveTheRoutesFolderIsRefused) {
+  for (const std::string name : {"../scenes/MainMenu", "../../../etc/passwd", "/etc/passwd", "sub/route", "",
+                                 std::string("mode1\0level1", 13), "mode1\nlevel1"}) {
+    SCOPED_TRACE(name);
+    EXPECT_THROW(routeFile("assets", name), ScenarioError);
+  }
+}
+
+TEST_F(RouteTest, ANumberOverflowingADoubleIsRefusedWithItsPlace) {
+  try {
+    read(R"({"points": [{"position": [0, 0, 1e400], "halt": true}]})");
+    FAIL() << "accepted";
+  } catch (const ScenarioError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("r.json: /points/0/position/2: malformed JSON"));
+    EXPECT_THAT(error.what(), HasSubstr("number overflow parsing '1e400'"));
+  }
+}
+
 }  // namespace
 }  // namespace curbside::app
