@@ -80,8 +80,10 @@ TEST(RouteFiles, LiveInTheRoutesFolderOfTheAssets) {
 
 // A scenario names the route: the name picks a file of the routes folder and nothing else on the disk.
 TEST(RouteFiles, ANameThatWouldLeaveTheRoutesFolderIsRefused) {
-  for (const std::string name : {"../scenes/MainMenu", "../../../etc/passwd", "/etc/passwd", "sub/route", "",
-                                 std::string("mode1\0level1", 13), "mode1\nlevel1"}) {
+  const std::string names[] = {
+      "../scenes/MainMenu", "../../../etc/passwd", "/etc/passwd", "sub/route", "", std::string("mode1\0level1", 13),
+      "mode1\nlevel1"};
+  for (const std::string& name : names) {
     SCOPED_TRACE(name);
     EXPECT_THROW(routeFile("assets", name), ScenarioError);
   }
