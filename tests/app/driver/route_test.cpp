@@ -43,7 +43,7 @@ TEST_F(RouteTest, RefusesAFileThatCannotBeDriven) {
   };
   const Case cases[] = {
       {"[1, 2]", "must be an object"},
-      {"{\"points\": [}", "is not JSON"},
+      {"{\"points\": [}", "/points/0: malformed JSON"},
       {R"({"start": [], "points": []})", "at least one point"},
       {R"({"points": [{"position": [0, 0, 1], "speed": 5}]})", "the last point must halt"},
       {R"({"points": [{"position": [0, 0, 1], "speed": 5, "halt": true, "haltUnlessActive": "L"}]})",

@@ -69,7 +69,7 @@ class ContainedCallTest : public EngineFixture {
   }
   void loadWithFaultIn(const std::string& call) {
     loadScene("Faults", R"({"objects": [
-      {"name": "Panel", "children": [{"name": "Broken", "components": [{"type": "Faulty", "failIn": ")" +
+      {"name": "Panel", "children": [{"id": "broken", "name": "Broken", "components": [{"type": "Faulty", "failIn": ")" +
                             call + R"("}]}]},
       {"name": "Witness", "components": [{"type": "Recorder", "label": "w"}]},
       {"name": "Press", "components": [{"type": "Clicker",
