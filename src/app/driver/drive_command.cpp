@@ -46,6 +46,7 @@ class DriveStep : public ScenarioStep {
   StepStatus look(StepContext& context) {
     const std::string what = "drive " + route_.name;
     if (driver_->act()) {
+      driver_.reset();  // a finished step holds nothing for the rest of the script, which may be long
       context.check(true, what);
       return StepStatus::Done;
     }
