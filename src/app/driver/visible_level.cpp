@@ -1,0 +1,151 @@
+#include "app/driver/visible_level.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/glm.hpp>
+
+#include "engine/core/engine.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/scene_object.h"
+#include "engine/physics/collider.h"
+#include "vehicle/vehicle_controller.h"
+
+namespace curbside::app {
+
+namespace {
+
+constexpr float kAboveGround = 0.05f;  // m; a volume whose top is lower is the ground or a marking
+constexpr float kRoofHeight = 2.5f;    // m; a volume whose bottom is higher is passed under
+
+double yawOf(const glm::vec3& forward) { return std::atan2(forward.x, forward.z); }
+
+// A collider's volume in its own object's frame, as an upright box: the extents it reaches along each axis.
+glm::vec3 extentsOf(const Collider& collider) {
+  const ColliderShape shape = collider.shape();
+  switch (shape.kind) {
+    case ColliderShape::Kind::Box:
+      return shape.size;
+    case ColliderShape::Kind::Sphere:
+      return glm::vec3(2.f * shape.radius);
+    default:
+      return {2.f * shape.radius, shape.height, 2.f * shape.radius};
+  }
+}
+
+struct WorldBox {
+  glm::vec3 centre;
+  glm::vec3 halfExtents;  // along the object's axes, scaled
+  double yaw;
+};
+
+WorldBox worldBoxOf(const Collider& collider) {
+  const Transform& transform = collider.transform();
+  const glm::vec3 scale = glm::abs(transform.lossyScale());
+  return {transform.transformPoint(collider.center), 0.5f * extentsOf(collider) * scale, yawOf(transform.forward())};
+}
+
+// A volume of the vehicle itself: on its object or below it (its hull, its cabin).
+bool drivenBy(const Collider& collider, const vehicle::VehicleController& driven) {
+  for (const SceneObject* at = &collider.object(); at; at = at->parent()) {
+    if (at == &driven.object()) return true;
+  }
+  return false;
+}
+
+void collectColliders(const SceneObject& object, std::vector<const Collider*>& found) {
+  for (const Collider* collider : object.getComponents<Collider>()) found.push_back(collider);
+  for (const auto& child : object.children()) collectColliders(*child, found);
+}
+
+}  // namespace
+
+DrivenVehicle DrivenVehicle::of(const vehicle::VehicleController& vehicle) {
+  DrivenVehicle driven;
+  const vehicle::VehicleDefinition& definition = vehicle.definition;
+  double front = 0.0;
+  double rear = 0.0;
+  int steered = 0;
+  int fixed = 0;
+  for (const vehicle::WheelDefinition& wheel : definition.wheels) {
+    (wheel.steered ? front : rear) += wheel.position.z;
+    ++(wheel.steered ? steered : fixed);
+  }
+  if (steered > 0 && fixed > 0) {
+    driven.rearAxle = rear / fixed;
+    driven.shape.wheelbase = std::max(front / steered - driven.rearAxle, 0.5);
+  }
+  driven.shape.steeringLock = glm::radians(std::clamp(definition.steeringAngle, 5.f, 60.f));
+  // The body is what the vehicle's own solid volumes cover, in its frame.
+  glm::vec2 least{0.f};
+  glm::vec2 most{0.f};
+  bool any = false;
+  std::vector<const Collider*> colliders;
+  collectColliders(vehicle.object(), colliders);
+  for (const Collider* collider : colliders) {
+    if (collider->isTrigger || !drivenBy(*collider, vehicle)) continue;
+    const WorldBox box = worldBoxOf(*collider);
+    for (const float side : {-1.f, 1.f}) {
+      for (const float along : {-1.f, 1.f}) {
+        const glm::vec3 corner = box.centre + collider->transform().right() * (side * box.halfExtents.x) +
+                                 collider->transform().forward() * (along * box.halfExtents.z);
+        const glm::vec3 local = vehicle.transform().inverseTransformPoint(corner);
+        least = any ? glm::min(least, glm::vec2(local.x, local.z)) : glm::vec2(local.x, local.z);
+        most = any ? glm::max(most, glm::vec2(local.x, local.z)) : glm::vec2(local.x, local.z);
+        any = true;
+      }
+    }
+  }
+  if (any) {
+    driven.shape.halfWidth = std::max(std::abs(least.x), std::abs(most.x));
+    driven.shape.front = most.y - driven.rearAxle;
+    driven.shape.rear = driven.rearAxle - least.y;
+  }
+  driven.middle = (driven.shape.front - driven.shape.rear) / 2.0;
+  return driven;
+}
+
+PlanarPose DrivenVehicle::pose(const vehicle::VehicleController& vehicle) const {
+  const glm::vec3 forward = vehicle.transform().forward();
+  const glm::vec3 axle = vehicle.transform().position() +
+                         glm::normalize(glm::vec3(forward.x, 0.f, forward.z)) * static_cast<float>(rearAxle);
+  return {axle.x, axle.z, yawOf(forward)};
+}
+
+PlanarPose DrivenVehicle::centredOn(double x, double z, double yaw) const {
+  return {x - std::sin(yaw) * middle, z - std::cos(yaw) * middle, wrapAngle(yaw)};
+}
+
+namespace visible_level {
+
+std::vector<GroundBox> obstacles(Engine& engine, const vehicle::VehicleController& driven) {
+  std::vector<GroundBox> found;
+  engine.scenes().forEachLoadedBehaviour([&](Behaviour& behaviour) {
+    const auto* collider = dynamic_cast<const Collider*>(&behaviour);
+    if (!collider || collider->isTrigger || !collider->isActiveAndEnabled() || drivenBy(*collider, driven)) return;
+    const WorldBox box = worldBoxOf(*collider);
+    if (box.centre.y + box.halfExtents.y < kAboveGround || box.centre.y - box.halfExtents.y > kRoofHeight) return;
+    found.push_back({{box.centre.x, box.centre.z, box.yaw}, box.halfExtents.x, box.halfExtents.z});
+  });
+  return found;
+}
+
+std::vector<Bay> bays(Engine& engine) {
+  std::vector<Bay> found;
+  for (const char* tag : {"checkPoint", "End"}) {
+    for (const SceneObject* object : engine.scenes().findAllWithTag(tag)) {
+      if (!object->activeInHierarchy()) continue;
+      const Collider* trigger = object->getComponent<Collider>();
+      const glm::vec3 centre =
+          trigger ? object->transform().transformPoint(trigger->center) : object->transform().position();
+      found.push_back({object,
+                       object->path(),
+                       {centre.x, centre.z, yawOf(object->transform().forward())},
+                       tag == std::string_view("checkPoint")});
+    }
+  }
+  return found;
+}
+
+}  // namespace visible_level
+
+}  // namespace curbside::app
