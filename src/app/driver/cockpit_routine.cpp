@@ -4,13 +4,14 @@
 
 namespace curbside::app {
 
-void CockpitRoutine::pressNext(DriverHands& hands) {
+bool CockpitRoutine::pressNext(DriverHands& hands) {
   for (std::size_t i = next_; i < controls_.size(); ++i) {
     if (hands.click(controls_[i])) {
       next_ = i + 1;
-      return;
+      return true;
     }
   }
+  return false;
 }
 
 }  // namespace curbside::app

@@ -15,8 +15,8 @@ class CockpitRoutine {
  public:
   explicit CockpitRoutine(std::vector<std::string> controls) : controls_(std::move(controls)) {}
 
-  // Presses the next control that can be pressed now, if any.
-  void pressNext(DriverHands& hands);
+  // Presses the next control that can be pressed now, if any; false when none could be.
+  bool pressNext(DriverHands& hands);
   bool done() const { return next_ >= controls_.size(); }
   // From the first control again (a hand-over asks for the cockpit once more).
   void restart() { next_ = 0; }

@@ -44,10 +44,11 @@ struct RouteDriving {
 };
 
 struct PlannedDriving {
+  bool showPlan = false;
   std::unique_ptr<PlannedDriver> driver;
 
   void start(Engine& engine, const DrivingControls& controls) {
-    driver = std::make_unique<PlannedDriver>(engine, controls);
+    driver = std::make_unique<PlannedDriver>(engine, controls, showPlan);
   }
   bool failed() const { return driver->failed(); }
 };
@@ -88,7 +89,7 @@ class DriveStep : public ScenarioStep {
   double startTime_ = 0.0;
 };
 
-std::unique_ptr<ScenarioStep> parseDrive(ScenarioArguments& arguments) {
+std::unique_ptr<ScenarioStep> parseDrive(ScenarioArguments& arguments, bool showPlan) {
   const std::string name = arguments.word("a route name or auto");
   arguments.expect("within");
   const double limit = arguments.seconds();
@@ -99,7 +100,7 @@ std::unique_ptr<ScenarioStep> parseDrive(ScenarioArguments& arguments) {
       throw ScenarioError("drive auto needs the control '" + std::string(DrivingControls::kReverse) +
                           "'; controls: " + controls.roleList());
     }
-    return std::make_unique<DriveStep<PlannedDriving>>(name, PlannedDriving{}, std::move(controls), limit);
+    return std::make_unique<DriveStep<PlannedDriving>>(name, PlannedDriving{showPlan, {}}, std::move(controls), limit);
   }
   Route route = readRoute(routeFile(assets, name), name);
   requireKnownControls(route, controls);
@@ -109,6 +110,8 @@ std::unique_ptr<ScenarioStep> parseDrive(ScenarioArguments& arguments) {
 
 }  // namespace
 
-void addDriveCommand(ScenarioLanguage& language) { language.addCommand("drive", parseDrive); }
+void addDriveCommand(ScenarioLanguage& language, bool showPlan) {
+  language.addCommand("drive", [showPlan](ScenarioArguments& arguments) { return parseDrive(arguments, showPlan); });
+}
 
 }  // namespace curbside::app

@@ -12,6 +12,7 @@ class ScenarioLanguage;
 // drive auto within SECONDS
 //   the same with no route: the driver plans its own way into the level's bays (see PlannedDriver). A level it
 //   finds no way through fails the check at once, saying so and where it came closest.
-void addDriveCommand(ScenarioLanguage& language);
+// With `showPlan`, drive auto draws each of its plans on the ground.
+void addDriveCommand(ScenarioLanguage& language, bool showPlan = false);
 
 }  // namespace curbside::app

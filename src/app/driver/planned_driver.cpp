@@ -19,6 +19,7 @@ namespace {
 constexpr const char* kSeatBelt = "seatBelt";
 constexpr float kAtRest = 0.3f;             // km/h
 constexpr double kShiftRetrySeconds = 1.0;  // a gear button pressed without effect is pressed again after this
+constexpr double kSettleSeconds = 0.25;     // after parking in the final bay, before the drive is done
 constexpr double kStuckSeconds = 2.5;       // of driving without moving before it plans again
 constexpr std::size_t kMostReplans = 12;    // plans that failed to hold before it gives up
 
@@ -33,19 +34,19 @@ std::vector<std::string> cockpitOf(const DrivingControls& controls) {
 
 }  // namespace
 
-PlannedDriver::PlannedDriver(Engine& engine, const DrivingControls& controls)
-    : engine_(engine), hands_(engine, controls), cockpit_(cockpitOf(controls)) {}
+PlannedDriver::PlannedDriver(Engine& engine, const DrivingControls& controls, bool showPlan)
+    : engine_(engine), hands_(engine, controls), cockpit_(cockpitOf(controls)) {
+  if (showPlan) markers_.emplace(engine);
+}
 
 bool PlannedDriver::act() {
   if (phase_ == Phase::Done) return true;
   if (phase_ == Phase::Failed) return false;
   const vehicle::VehicleController* vehicle = vehicle::VehicleSystem::of(engine_).activePlayerVehicle();
   if (phase_ == Phase::Cockpit) {
-    if (!cockpit_.done()) {
-      cockpit_.pressNext(hands_);
-    } else if (vehicle) {
-      phase_ = Phase::Planning;
-    }
+    // The gear selector shows once the cockpit is ready: whatever of the routine is left had been done before.
+    const bool ready = cockpit_.done() || hands_.canPress(DrivingControls::kDrive);
+    if (!cockpit_.pressNext(hands_) && ready && vehicle) phase_ = Phase::Planning;
     return false;
   }
   if (!vehicle) {
@@ -105,6 +106,7 @@ void PlannedDriver::plan(const vehicle::VehicleController& vehicle) {
     return;
   }
   follower_.emplace(std::move(found.points), driven_.shape);
+  if (markers_) markers_->show(follower_->points(), driven_);
   phase_ = Phase::Shifting;
   shiftPressedAt_.reset();
 }
@@ -172,11 +174,15 @@ void PlannedDriver::park(const vehicle::VehicleController& vehicle) {
   holdStill(vehicle);
   if (std::abs(vehicle.speed()) > kAtRest) return;
   if (!vehicle.neutralGear) {
-    hands_.click(DrivingControls::kPark);
+    if (hands_.click(DrivingControls::kPark)) parkedAt_ = engine_.clock().time();
     return;
   }
   setPedals(false, false);
-  if (!bay_->handOver) return finish();
+  // The bay takes note of a parked vehicle in its next physics steps.
+  if (!bay_->handOver) {
+    if (!parkedAt_ || engine_.clock().time() - *parkedAt_ >= kSettleSeconds) finish();
+    return;
+  }
   // The hand-over brings the seat belt back: from then on the cockpit routine runs again.
   if (!hands_.canPress(kSeatBelt)) return;
   parkedIn_.insert(bay_->path);

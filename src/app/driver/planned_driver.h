@@ -8,6 +8,7 @@
 #include "app/driver/cockpit_routine.h"
 #include "app/driver/driver_hands.h"
 #include "app/driver/path_follower.h"
+#include "app/driver/plan_markers.h"
 #include "app/driver/visible_level.h"
 
 namespace curbside {
@@ -32,7 +33,8 @@ class DrivingControls;
 class PlannedDriver {
  public:
   // `engine` and `controls` must outlive the driver; `controls` must know the cockpit controls and the gears.
-  PlannedDriver(Engine& engine, const DrivingControls& controls);
+  // With `showPlan`, each plan is drawn on the ground (PlanMarkers).
+  PlannedDriver(Engine& engine, const DrivingControls& controls, bool showPlan = false);
 
   // One look and one set of presses. True once it has parked in the final bay; afterwards nothing is held.
   bool act();
@@ -73,12 +75,15 @@ class PlannedDriver {
   std::set<std::string> parkedIn_;  // the hand-over bays done
   DrivenVehicle driven_;
   std::optional<PathFollower> follower_;
+  std::optional<PlanMarkers> markers_;
   std::string failure_;
   double planningSeconds_ = 0.0;
   std::size_t plans_ = 0;
   std::size_t replans_ = 0;
   std::optional<double> shiftPressedAt_;
-  std::optional<double> stillSince_;  // game time since which the vehicle has not moved while driving
+  std::optional<double> stillSince_;
+  std::optional<double>
+      parkedAt_;  // game time of pressing park  // game time since which the vehicle has not moved while driving
 };
 
 }  // namespace curbside::app
