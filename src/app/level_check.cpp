@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -149,6 +151,8 @@ int runLevelCheck(const CommandLine& options) {
               "planning");
   int levels = 0;
   int passed = 0;
+  double gameSeconds = 0.0;
+  const auto began = std::chrono::steady_clock::now();
   for (int mode = 1; mode <= kModes; ++mode) {
     if (options.mode && *options.mode != mode) continue;
     for (int level = 1; level <= kMostLevels && game::levelRow(mode, level); ++level) {
@@ -157,10 +161,15 @@ int runLevelCheck(const CommandLine& options) {
       printRow(*row);
       ++levels;
       passed += row->passed();
+      gameSeconds += row->gameSeconds;
     }
   }
   game::GameConstants::resetForTests();
-  std::printf("%d of %d levels completed without a hit with vehicle %d\n", passed, levels, vehicle);
+  const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  std::printf(
+      "%d of %d levels completed without a hit with vehicle %d: %.1f s of game time in %.2f s (%.0f x real "
+      "time)\n",
+      passed, levels, vehicle, gameSeconds, wallSeconds, gameSeconds / std::max(wallSeconds, 1e-6));
   return levels > 0 && passed == levels ? 0 : 1;
 }
 

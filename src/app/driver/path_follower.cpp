@@ -24,8 +24,8 @@ double distance(const PlanarPose& a, const PlanarPose& b) { return std::hypot(a.
 
 }  // namespace
 
-PathFollower::PathFollower(std::vector<PathPoint> points, const VehicleShape& shape)
-    : points_(std::move(points)), shape_(shape) {
+PathFollower::PathFollower(std::vector<PathPoint> points, const VehicleShape& shape, std::vector<std::size_t> halts)
+    : points_(std::move(points)), halts_(std::move(halts)), shape_(shape) {
   if (points_.empty()) points_.push_back({});
   lengths_.assign(points_.size(), 0.0);
   for (std::size_t i = 1; i < points_.size(); ++i) {
@@ -38,8 +38,12 @@ void PathFollower::findStretchEnd() {
   // A point carries the direction in which it is reached, so a stretch goes the way of its second point.
   reverse_ = points_[std::min(first_ + 1, points_.size() - 1)].reverse;
   last_ = first_;
-  while (last_ + 1 < points_.size() && points_[last_ + 1].reverse == reverse_) ++last_;
+  while (last_ + 1 < points_.size() && points_[last_ + 1].reverse == reverse_ && !haltsAtEnd()) ++last_;
   nearest_ = first_;
+}
+
+bool PathFollower::haltsAtEnd() const {
+  return last_ > first_ && std::find(halts_.begin(), halts_.end(), last_) != halts_.end();
 }
 
 bool PathFollower::nextStretch() {

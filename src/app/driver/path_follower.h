@@ -25,13 +25,20 @@ struct FollowStep {
 // rear axle (pure pursuit), mirrored while reversing, when the steered wheels are ahead of the axle that follows.
 class PathFollower {
  public:
-  PathFollower(std::vector<PathPoint> points, const VehicleShape& shape);
+  // A stretch also ends at each point of `halts` (indices into `points`), where the vehicle must stop.
+  PathFollower(std::vector<PathPoint> points, const VehicleShape& shape, std::vector<std::size_t> halts = {});
 
   FollowStep follow(const PlanarPose& rearAxle);
   // The stretch just arrived at is done: the next one begins. False when it was the last.
   bool nextStretch();
   bool reverse() const { return reverse_; }
   bool lastStretch() const { return last_ + 1 >= points_.size(); }
+  // Whether the stretch ends at one of the halts.
+  bool haltsAtEnd() const;
+  // m along the path from where the vehicle was last seen to point `index`; negative once passed.
+  double distanceTo(std::size_t index) const { return lengths_[index] - lengths_[nearest_]; }
+  // The point nearest the vehicle when it was last seen.
+  std::size_t nearest() const { return nearest_; }
   const std::vector<PathPoint>& points() const { return points_; }
 
  private:
@@ -41,6 +48,7 @@ class PathFollower {
 
   std::vector<PathPoint> points_;
   std::vector<double> lengths_;  // m along the path to each point
+  std::vector<std::size_t> halts_;
   VehicleShape shape_;
   std::size_t first_ = 0;  // the stretch's first point
   std::size_t last_ = 0;   // its last point

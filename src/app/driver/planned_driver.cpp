@@ -8,7 +8,10 @@
 #include "app/driver/bay_planning.h"
 #include "app/driver/driving_controls.h"
 #include "app/driver/driving_laws.h"
+#include "app/driver/way_rules.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/scene_object.h"
 #include "vehicle/vehicle_controller.h"
 #include "vehicle/vehicle_system.h"
 
@@ -19,6 +22,10 @@ namespace {
 constexpr const char* kSeatBelt = "seatBelt";
 constexpr float kAtRest = 0.3f;             // km/h
 constexpr double kShiftRetrySeconds = 1.0;  // a gear button pressed without effect is pressed again after this
+constexpr float kNoCap = 1000.f;            // km/h: no rule of the way limits the speed
+constexpr double kIndicateAhead = 15.0;     // m before a zone's centre at which its indicator goes on
+constexpr double kWaitBeforeLight = 8.0;    // m before a traffic light's zone centre to wait at on red
+constexpr float kDeceleration = 1.f;        // m/s² toward a red light
 constexpr double kSettleSeconds = 0.25;     // after parking in the final bay, before the drive is done
 constexpr double kStuckSeconds = 2.5;       // of driving without moving before it plans again
 constexpr std::size_t kMostReplans = 12;    // plans that failed to hold before it gives up
@@ -69,6 +76,9 @@ bool PlannedDriver::act() {
     case Phase::Parking:
       park(*vehicle);
       break;
+    case Phase::AtStopPoint:
+      waitAtStopPoint(*vehicle);
+      break;
     default:
       break;
   }
@@ -92,7 +102,9 @@ void PlannedDriver::plan(const vehicle::VehicleController& vehicle) {
     return;
   }
   driven_ = DrivenVehicle::of(vehicle);
-  BayPlan planned = planIntoBay(engine_, vehicle, driven_, *bay_);
+  const PlanarPose at = driven_.pose(vehicle);
+  zones_ = way_rules::inDrivingOrder(visible_level::zones(engine_), passed_, at.x, at.z);
+  BayPlan planned = planIntoBay(engine_, vehicle, driven_, *bay_, zones_);
   planningSeconds_ += planned.seconds;
   ++plans_;
   Plan& found = planned.plan;
@@ -105,7 +117,13 @@ void PlannedDriver::plan(const vehicle::VehicleController& vehicle) {
     hands_.releaseAll();
     return;
   }
-  follower_.emplace(std::move(found.points), driven_.shape);
+  zonePoints_ = planned.throughZones;
+  nextZone_ = 0;
+  std::vector<std::size_t> halts;
+  for (std::size_t i = 0; i < zones_.size(); ++i) {
+    if (zones_[i].kind == Zone::Kind::Stop) halts.push_back(zonePoints_[i]);
+  }
+  follower_.emplace(std::move(found.points), driven_.shape, std::move(halts));
   if (markers_) markers_->show(follower_->points(), driven_);
   phase_ = Phase::Shifting;
   shiftPressedAt_.reset();
@@ -129,20 +147,66 @@ void PlannedDriver::shift(const vehicle::VehicleController& vehicle) {
 void PlannedDriver::follow(const vehicle::VehicleController& vehicle) {
   const FollowStep step = follower_->follow(driven_.pose(vehicle));
   if (step.status == FollowStep::Status::Drifted || stuck(vehicle)) return replan();
-  if (step.status == FollowStep::Status::Arrived) {
-    if (follower_->nextStretch()) {
-      phase_ = Phase::Shifting;
-      shiftPressedAt_.reset();
-    } else {
-      phase_ = Phase::Parking;
-    }
-    holdStill(vehicle);
-    return;
-  }
+  if (step.status == FollowStep::Status::Arrived) return arrive(vehicle);
+  const float speed = std::min(step.speed, keepWayRules(vehicle));
   steer(vehicle, step.steering);
   const float travel = follower_->reverse() ? -vehicle.speed() : vehicle.speed();
-  const Pedals pedals = travel < -kAtRest ? Pedals{false, true} : pedalsFor(travel, step.speed);
+  const Pedals pedals = travel < -kAtRest ? Pedals{false, true} : pedalsFor(travel, speed);
   setPedals(pedals.throttle, pedals.brake);
+}
+
+void PlannedDriver::arrive(const vehicle::VehicleController& vehicle) {
+  holdStill(vehicle);
+  if (follower_->haltsAtEnd()) {
+    phase_ = Phase::AtStopPoint;
+    parkedAt_.reset();
+  } else if (follower_->nextStretch()) {
+    phase_ = Phase::Shifting;
+    shiftPressedAt_.reset();
+  } else {
+    phase_ = Phase::Parking;
+  }
+}
+
+float PlannedDriver::keepWayRules(const vehicle::VehicleController& vehicle) {
+  while (nextZone_ < zones_.size() && zones_[nextZone_].kind != Zone::Kind::Stop &&
+         follower_->nearest() >= zonePoints_[nextZone_]) {
+    passed_.insert(zones_[nextZone_++].path);
+  }
+  float cap = kNoCap;
+  if (nextZone_ < zones_.size()) {
+    const Zone& zone = zones_[nextZone_];
+    const double distance = follower_->distanceTo(zonePoints_[nextZone_]);
+    const auto indicator = way_rules::indicatorFor(zone.kind);
+    if (indicator && distance < kIndicateAhead && indicatedFor_ != nextZone_ && vehicle.indicatorState != *indicator) {
+      if (hands_.click(way_rules::controlFor(*indicator))) indicatedFor_ = nextZone_;
+    }
+    if (zone.kind == Zone::Kind::Signal && !visible_level::greenLit(engine_, zone.centre.x, zone.centre.z)) {
+      cap = approachSpeed(static_cast<float>(distance - kWaitBeforeLight), 0.f, kDeceleration);
+      if (distance < kWaitBeforeLight) cap = 0.f;
+    }
+  }
+  if (way_rules::mustGiveWay(visible_level::movers(engine_, vehicle), *follower_, driven_)) cap = 0.f;
+  if (cap <= 0.f) stillSince_.reset();  // waiting is not being stuck
+  return cap;
+}
+
+void PlannedDriver::waitAtStopPoint(const vehicle::VehicleController& vehicle) {
+  holdStill(vehicle);
+  if (std::abs(vehicle.speed()) > kAtRest) return;
+  if (!vehicle.neutralGear) {
+    hands_.click(DrivingControls::kPark);
+    return;
+  }
+  // The stop point takes the stop and goes away; then on, in drive.
+  const Zone& zone = zones_[nextZone_];
+  const SceneObject* shown = engine_.scenes().find(zone.path);
+  if (shown && shown->activeInHierarchy()) return;
+  passed_.insert(zone.path);
+  ++nextZone_;
+  follower_->nextStretch();
+  phase_ = Phase::Shifting;
+  shiftPressedAt_.reset();
 }
 
 bool PlannedDriver::stuck(const vehicle::VehicleController& vehicle) {
@@ -227,6 +291,8 @@ std::string PlannedDriver::where() const {
       return "stopping to plan again on the way to " + bay;
     case Phase::Parking:
       return "parking in " + bay;
+    case Phase::AtStopPoint:
+      return "at the stop point " + zones_[nextZone_].path;
     case Phase::Done:
       return "done";
     case Phase::Failed:

@@ -23,11 +23,14 @@ namespace curbside::app {
 
 class DrivingControls;
 
-// Plays the current parking level with no route: it looks at the level as a player sees it (the bays shown, what
+// Plays the current level with no route: it looks at the level as a player sees it (the bays and zones shown, what
 // stands around), plans its own way into the next bay, forward and backward, and drives it with the driving
 // display's buttons only. After the cockpit routine it parks in each hand-over bay in turn and then in the final
-// bay; a hand-over brings the cockpit routine back, for whichever vehicle the level hands over to. It plans again
-// from where it stands whenever it drifts off the plan or stops against something.
+// bay; a hand-over brings the cockpit routine back, for whichever vehicle the level hands over to. On the way it
+// passes through the scored zones shown, nearest first: it sets the indicator before a turn, waits for green before
+// a traffic light, stops and parks at a stop point with the hazard lights on, and gives way to traffic and
+// pedestrians on its path. It plans again from where it stands whenever it drifts off the plan or stops against
+// something.
 //
 // It acts between two frames, once per frame, like a finger on the screen.
 class PlannedDriver {
@@ -51,13 +54,18 @@ class PlannedDriver {
   std::size_t plans() const { return plans_; }
 
  private:
-  enum class Phase { Cockpit, Planning, Shifting, Following, Stopping, Parking, Done, Failed };
+  enum class Phase { Cockpit, Planning, Shifting, Following, Stopping, AtStopPoint, Parking, Done, Failed };
 
   void plan(const vehicle::VehicleController& vehicle);
   void shift(const vehicle::VehicleController& vehicle);
   void follow(const vehicle::VehicleController& vehicle);
   void stopThenPlan(const vehicle::VehicleController& vehicle);
   void park(const vehicle::VehicleController& vehicle);
+  void waitAtStopPoint(const vehicle::VehicleController& vehicle);
+  // Zones behind the vehicle count as passed; the next one's indicator goes on in good time. The speed cap for
+  // what lies ahead: a red light before its zone, something to give way to.
+  float keepWayRules(const vehicle::VehicleController& vehicle);
+  void arrive(const vehicle::VehicleController& vehicle);
   void replan();
   void finish();
   // The first bay shown that it has not parked in yet: hand-over bays come before the final bay.
@@ -72,7 +80,12 @@ class PlannedDriver {
   CockpitRoutine cockpit_;
   Phase phase_ = Phase::Cockpit;
   std::optional<Bay> bay_;
-  std::set<std::string> parkedIn_;  // the hand-over bays done
+  std::set<std::string> parkedIn_;       // the hand-over bays done
+  std::set<std::string> passed_;         // the zones passed
+  std::vector<Zone> zones_;              // those the plan passes through, in order
+  std::vector<std::size_t> zonePoints_;  // per zone, the plan's point at its centre
+  std::size_t nextZone_ = 0;
+  std::optional<std::size_t> indicatedFor_;  // the zone whose indicator was last pressed
   DrivenVehicle driven_;
   std::optional<PathFollower> follower_;
   std::optional<PlanMarkers> markers_;

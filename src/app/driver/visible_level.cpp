@@ -5,9 +5,11 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/engine.h"
+#include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "vehicle/vehicle_controller.h"
 
 namespace curbside::app {
@@ -42,6 +44,19 @@ WorldBox worldBoxOf(const Collider& collider) {
   const Transform& transform = collider.transform();
   const glm::vec3 scale = glm::abs(transform.lossyScale());
   return {transform.transformPoint(collider.center), 0.5f * extentsOf(collider) * scale, yawOf(transform.forward())};
+}
+
+constexpr float kMoving = 0.1f;  // m/s; a body that code moves faster than this is under way
+
+// A volume on a body that code moves, and moves now: a traffic car, a pedestrian (a parked, frozen vehicle is not).
+bool moving(const Collider& collider) {
+  const RigidBody* body = collider.body();
+  return body && body->isKinematic() && glm::length(body->velocity()) > kMoving;
+}
+
+void collectNamed(const SceneObject& object, std::string_view name, std::vector<const SceneObject*>& found) {
+  if (object.name() == name) found.push_back(&object);
+  for (const auto& child : object.children()) collectNamed(*child, name, found);
 }
 
 // A volume of the vehicle itself: on its object or below it (its hull, its cabin).
@@ -122,6 +137,7 @@ std::vector<GroundBox> obstacles(Engine& engine, const vehicle::VehicleControlle
   engine.scenes().forEachLoadedBehaviour([&](Behaviour& behaviour) {
     const auto* collider = dynamic_cast<const Collider*>(&behaviour);
     if (!collider || collider->isTrigger || !collider->isActiveAndEnabled() || drivenBy(*collider, driven)) return;
+    if (moving(*collider)) return;
     const WorldBox box = worldBoxOf(*collider);
     if (box.centre.y + box.halfExtents.y < kAboveGround || box.centre.y - box.halfExtents.y > kRoofHeight) return;
     found.push_back({{box.centre.x, box.centre.z, box.yaw}, box.halfExtents.x, box.halfExtents.z});
@@ -144,6 +160,58 @@ std::vector<Bay> bays(Engine& engine) {
     }
   }
   return found;
+}
+
+std::vector<Zone> zones(Engine& engine) {
+  struct Tagged {
+    const char* tag;
+    Zone::Kind kind;
+  };
+  constexpr Tagged kKinds[] = {{"Left", Zone::Kind::Left},
+                               {"Right", Zone::Kind::Right},
+                               {"Signal", Zone::Kind::Signal},
+                               {"Hazard", Zone::Kind::Stop}};
+  std::vector<Zone> found;
+  for (const Tagged& kind : kKinds) {
+    for (const SceneObject* object : engine.scenes().findAllWithTag(kind.tag)) {
+      if (!object->activeInHierarchy()) continue;
+      const Collider* trigger = object->getComponent<Collider>();
+      const glm::vec3 centre =
+          trigger ? object->transform().transformPoint(trigger->center) : object->transform().position();
+      found.push_back({object, object->path(), kind.kind, {centre.x, centre.z, yawOf(object->transform().forward())}});
+    }
+  }
+  return found;
+}
+
+std::vector<Mover> movers(Engine& engine, const vehicle::VehicleController& driven) {
+  std::vector<Mover> found;
+  engine.scenes().forEachLoadedBehaviour([&](Behaviour& behaviour) {
+    const auto* collider = dynamic_cast<const Collider*>(&behaviour);
+    if (!collider || collider->isTrigger || !collider->isActiveAndEnabled() || drivenBy(*collider, driven)) return;
+    if (!moving(*collider)) return;
+    const glm::vec3 at = collider->transform().transformPoint(collider->center);
+    const glm::vec3 velocity = collider->body()->velocity();
+    found.push_back({at.x, at.z, velocity.x, velocity.z});
+  });
+  return found;
+}
+
+bool greenLit(Engine& engine, double x, double z) {
+  std::vector<const SceneObject*> lamps;
+  for (const auto& root : engine.scenes().active().roots()) collectNamed(*root, "Green", lamps);
+  const SceneObject* nearest = nullptr;
+  double best = 0.0;
+  for (const SceneObject* lamp : lamps) {
+    if (lamp->parent() && !lamp->parent()->activeInHierarchy()) continue;  // a light that is not shown
+    const glm::vec3 at = lamp->transform().position();
+    const double distance = std::hypot(at.x - x, at.z - z);
+    if (!nearest || distance < best) {
+      nearest = lamp;
+      best = distance;
+    }
+  }
+  return !nearest || nearest->activeInHierarchy();
 }
 
 }  // namespace visible_level

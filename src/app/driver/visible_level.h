@@ -39,15 +39,41 @@ struct Bay {
   bool handOver = false;
 };
 
+// A scored zone on the way: a turn ("Left", "Right"), a traffic light's zone ("Signal"), a stop point ("Hazard").
+struct Zone {
+  enum class Kind { Left, Right, Signal, Stop };
+  const SceneObject* object = nullptr;
+  std::string path;
+  Kind kind = Kind::Left;
+  PlanarPose centre;
+};
+
+// Something that moves on its own: a traffic car, a pedestrian. Seen where it is and how fast it goes.
+struct Mover {
+  double x = 0.0;
+  double z = 0.0;
+  double velocityX = 0.0;  // m/s
+  double velocityZ = 0.0;
+};
+
 // What a player sees of the level: only objects that are shown, only their volumes as they stand now.
 namespace visible_level {
 
-// The solid volumes that stand on the ground up to roof height, except those of the vehicle driven: walls, kerbs,
-// cones, parked and other vehicles. The ground itself is not one.
+// The solid volumes that stand on the ground up to roof height, except those of the vehicle driven and those that
+// move by themselves: walls, kerbs, cones, parked and other vehicles. The ground itself is not one.
 std::vector<GroundBox> obstacles(Engine& engine, const vehicle::VehicleController& driven);
 
 // The bays that are shown, hand-over bays first.
 std::vector<Bay> bays(Engine& engine);
+
+// The scored zones shown.
+std::vector<Zone> zones(Engine& engine);
+
+// What moves by itself (its volumes on bodies that code moves), except the vehicle driven.
+std::vector<Mover> movers(Engine& engine, const vehicle::VehicleController& driven);
+
+// Whether the green lamp of the traffic light nearest to (x, z) is lit; true when no light is in sight.
+bool greenLit(Engine& engine, double x, double z);
 
 }  // namespace visible_level
 

@@ -50,7 +50,18 @@ class Search {
     const VehicleShape& shape = map.shape();
     // The rear axle stays at least this far from anything: the body reaches this far from it on every side.
     const double bodyAroundAxle = std::min(shape.halfWidth, shape.rear);
-    for (const PlanarPose& goal : goals_) fields_.emplace_back(map, goal.x, goal.z, bodyAroundAxle);
+    // Goals at one spot facing different ways share the spot's field.
+    for (const PlanarPose& goal : goals_) {
+      const auto same = std::find_if(goals_.begin(), goals_.begin() + static_cast<std::ptrdiff_t>(fieldOf_.size()),
+                                     [&](const PlanarPose& other) { return other.x == goal.x && other.z == goal.z; });
+      const std::size_t index = static_cast<std::size_t>(same - goals_.begin());
+      if (index < fieldOf_.size()) {
+        fieldOf_.push_back(fieldOf_[index]);
+        continue;
+      }
+      fieldOf_.push_back(fields_.size());
+      fields_.emplace_back(map, goal.x, goal.z, bodyAroundAxle);
+    }
   }
 
   Plan run(const PlanarPose& start) {
@@ -106,7 +117,7 @@ class Search {
   double remaining(const PlanarPose& pose) const {
     double best = std::numeric_limits<double>::infinity();
     for (std::size_t i = 0; i < goals_.size(); ++i) {
-      const double around = fields_[i].at(pose.x, pose.z);
+      const double around = fields_[fieldOf_[i]].at(pose.x, pose.z);
       const double curve = curves_.length(pose, goals_[i]);
       best = std::min(best, std::max(around, curve));
     }
@@ -218,6 +229,7 @@ class Search {
   PlanBudget budget_;
   ReedsSheppCurves curves_;
   std::vector<DistanceField> fields_;
+  std::vector<std::size_t> fieldOf_;  // per goal, its field
   std::vector<Node> nodes_;
   std::unordered_map<std::uint64_t, double> bestCost_;
   using Entry = std::pair<double, std::int32_t>;

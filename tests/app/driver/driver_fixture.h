@@ -86,7 +86,8 @@ inline constexpr const char* kControls = R"({
   "hint": ["Display/Hint"], "belt": ["Display/Belt"], "drive": ["Display/Drive"], "reverse": ["Display/Reverse"],
   "park": ["Display/Park"],
   "throttle": ["Display/Throttle"], "brake": ["Display/Brake"], "steerLeft": ["Display/Left"],
-  "steerRight": ["Display/Right"], "indicator": ["Display/Indicator"]})";
+  "steerRight": ["Display/Right"], "indicator": ["Display/Indicator"],
+  "indicatorLeft": ["Display/Indicator"]})";
 
 class DriverFixture : public VehicleSceneFixture {
  protected:

@@ -27,6 +27,19 @@ std::string wall(const std::string& name, float x, float z, float width, float d
          std::to_string(depth) + "]}]}";
 }
 
+// A scored zone as levels mark it: an 8 m square trigger volume tagged with its kind.
+std::string zone(const std::string& name, const std::string& tag, float x, float z) {
+  return R"({"name": ")" + name + R"(", "tag": ")" + tag + R"(", "position": [)" + std::to_string(x) + ", 0, " +
+         std::to_string(z) +
+         R"(], "components": [{"type": "BoxCollider", "isTrigger": true, "center": [0, 1, 0], "size": [8, 2, 8]}]})";
+}
+
+// A traffic light beside the road: its green lamp is a child that shows while the light is green.
+std::string trafficLight(float x, float z) {
+  return R"({"name": "Light", "position": [)" + std::to_string(x) + ", 0, " + std::to_string(z) +
+         R"(], "children": [{"name": "Green", "active": false, "position": [0, 3, 0]}]})";
+}
+
 class PlannedDriverTest : public DriverFixture {
  protected:
   void load(const std::string& extra) {
@@ -113,6 +126,31 @@ TEST_F(PlannedDriverTest, ReportsABayItCannotReach) {
   EXPECT_THAT(driver_->where(), HasSubstr("no path to Bay (nearest pose x "));
   EXPECT_LT(driver_->planningSeconds(), 10.0);
   EXPECT_NEAR(carTransform().position().z, 0.f, 0.2f);
+}
+
+TEST_F(PlannedDriverTest, SetsTheIndicatorBeforeATurnZone) {
+  load(zone("Turn", "Left", 0.f, 12.f) + "," + bay(0.f, 28.f));
+  ASSERT_TRUE(driveFor(60.0)) << driver_->where();
+  const auto& pressed = cockpit().pressed;
+  const auto indicated = std::find(pressed.begin(), pressed.end(), "indicate");
+  ASSERT_NE(indicated, pressed.end());
+  EXPECT_LT(cockpit().pressedAtZ[static_cast<std::size_t>(indicated - pressed.begin())], 12.f - 4.f)
+      << "on before the zone is entered";
+  expectParkedAt(0.f, 28.f, 0.f);
+}
+
+// On red the driver stops short of the light's zone and waits, however long; on green it drives on and parks.
+TEST_F(PlannedDriverTest, WaitsForGreenBeforeATrafficLight) {
+  load(zone("LightZone", "Signal", 0.f, 16.f) + "," + trafficLight(3.f, 18.f) + "," + bay(0.f, 32.f));
+  EXPECT_FALSE(driveFor(20.0));
+  EXPECT_FALSE(driver_->failed()) << driver_->where();
+  EXPECT_LT(carTransform().position().z, 16.f - 4.f);
+  EXPECT_GT(carTransform().position().z, 2.f) << "it drove up to the light";
+  EXPECT_NEAR(car().speed(), 0.f, 0.5f);
+  object("Light/Green").setActive(true);
+  ASSERT_TRUE(driveFor(60.0)) << driver_->where();
+  expectParkedAt(0.f, 32.f, 0.f);
+  EXPECT_EQ(driver_->plans(), 1u) << "waiting is not being stuck";
 }
 
 }  // namespace
