@@ -12,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_object.h"
+#include "engine/physics/collider.h"
 #include "vehicle/vehicle_controller.h"
 #include "vehicle/vehicle_system.h"
 
@@ -119,6 +120,13 @@ void PlannedDriver::plan(const vehicle::VehicleController& vehicle) {
   }
   zonePoints_ = planned.throughZones;
   nextZone_ = 0;
+  zoneLamps_.clear();
+  for (const Zone& zone : zones_) {
+    zoneLamps_.push_back(zone.kind == Zone::Kind::Signal
+                             ? visible_level::greenLampNear(engine_, zone.centre.x, zone.centre.z)
+                             : Ref<SceneObject>{});
+  }
+  moverVolumes_ = visible_level::moverVolumes(engine_, vehicle);
   std::vector<std::size_t> halts;
   for (std::size_t i = 0; i < zones_.size(); ++i) {
     if (zones_[i].kind == Zone::Kind::Stop) halts.push_back(zonePoints_[i]);
@@ -181,12 +189,13 @@ float PlannedDriver::keepWayRules(const vehicle::VehicleController& vehicle) {
     if (indicator && distance < kIndicateAhead && indicatedFor_ != nextZone_ && vehicle.indicatorState != *indicator) {
       if (hands_.click(way_rules::controlFor(*indicator))) indicatedFor_ = nextZone_;
     }
-    if (zone.kind == Zone::Kind::Signal && !visible_level::greenLit(engine_, zone.centre.x, zone.centre.z)) {
+    const Ref<SceneObject>& lamp = zoneLamps_[nextZone_];
+    if (lamp && !lamp->activeInHierarchy()) {
       cap = approachSpeed(static_cast<float>(distance - kWaitBeforeLight), 0.f, kDeceleration);
       if (distance < kWaitBeforeLight) cap = 0.f;
     }
   }
-  if (way_rules::mustGiveWay(visible_level::movers(engine_, vehicle), *follower_, driven_)) cap = 0.f;
+  if (way_rules::mustGiveWay(visible_level::movers(moverVolumes_), *follower_, driven_)) cap = 0.f;
   if (cap <= 0.f) stillSince_.reset();  // waiting is not being stuck
   return cap;
 }

@@ -80,10 +80,12 @@ class PlannedDriver {
   CockpitRoutine cockpit_;
   Phase phase_ = Phase::Cockpit;
   std::optional<Bay> bay_;
-  std::set<std::string> parkedIn_;       // the hand-over bays done
-  std::set<std::string> passed_;         // the zones passed
-  std::vector<Zone> zones_;              // those the plan passes through, in order
-  std::vector<std::size_t> zonePoints_;  // per zone, the plan's point at its centre
+  std::set<std::string> parkedIn_;           // the hand-over bays done
+  std::set<std::string> passed_;             // the zones passed
+  std::vector<Zone> zones_;                  // those the plan passes through, in order
+  std::vector<std::size_t> zonePoints_;      // per zone, the plan's point at its centre
+  std::vector<Ref<SceneObject>> zoneLamps_;  // per zone, the green lamp watched before a traffic light's zone
+  std::vector<Ref<Collider>> moverVolumes_;  // what may move onto the path, looked up with each plan
   std::size_t nextZone_ = 0;
   std::optional<std::size_t> indicatedFor_;  // the zone whose indicator was last pressed
   DrivenVehicle driven_;

@@ -54,7 +54,7 @@ bool moving(const Collider& collider) {
   return body && body->isKinematic() && glm::length(body->velocity()) > kMoving;
 }
 
-void collectNamed(const SceneObject& object, std::string_view name, std::vector<const SceneObject*>& found) {
+void collectNamed(SceneObject& object, std::string_view name, std::vector<SceneObject*>& found) {
   if (object.name() == name) found.push_back(&object);
   for (const auto& child : object.children()) collectNamed(*child, name, found);
 }
@@ -184,25 +184,34 @@ std::vector<Zone> zones(Engine& engine) {
   return found;
 }
 
-std::vector<Mover> movers(Engine& engine, const vehicle::VehicleController& driven) {
-  std::vector<Mover> found;
+std::vector<Ref<Collider>> moverVolumes(Engine& engine, const vehicle::VehicleController& driven) {
+  std::vector<Ref<Collider>> found;
   engine.scenes().forEachLoadedBehaviour([&](Behaviour& behaviour) {
-    const auto* collider = dynamic_cast<const Collider*>(&behaviour);
-    if (!collider || collider->isTrigger || !collider->isActiveAndEnabled() || drivenBy(*collider, driven)) return;
-    if (!moving(*collider)) return;
-    const glm::vec3 at = collider->transform().transformPoint(collider->center);
-    const glm::vec3 velocity = collider->body()->velocity();
-    found.push_back({at.x, at.z, velocity.x, velocity.z});
+    auto* collider = dynamic_cast<Collider*>(&behaviour);
+    if (!collider || collider->isTrigger || drivenBy(*collider, driven)) return;
+    const RigidBody* body = collider->body();
+    if (body && body->isKinematic()) found.push_back(collider);
   });
   return found;
 }
 
-bool greenLit(Engine& engine, double x, double z) {
-  std::vector<const SceneObject*> lamps;
+std::vector<Mover> movers(const std::vector<Ref<Collider>>& volumes) {
+  std::vector<Mover> found;
+  for (const Ref<Collider>& collider : volumes) {
+    if (!collider || !collider->isActiveAndEnabled() || !moving(*collider)) continue;
+    const glm::vec3 at = collider->transform().transformPoint(collider->center);
+    const glm::vec3 velocity = collider->body()->velocity();
+    found.push_back({at.x, at.z, velocity.x, velocity.z});
+  }
+  return found;
+}
+
+Ref<SceneObject> greenLampNear(Engine& engine, double x, double z) {
+  std::vector<SceneObject*> lamps;
   for (const auto& root : engine.scenes().active().roots()) collectNamed(*root, "Green", lamps);
-  const SceneObject* nearest = nullptr;
+  SceneObject* nearest = nullptr;
   double best = 0.0;
-  for (const SceneObject* lamp : lamps) {
+  for (SceneObject* lamp : lamps) {
     if (lamp->parent() && !lamp->parent()->activeInHierarchy()) continue;  // a light that is not shown
     const glm::vec3 at = lamp->transform().position();
     const double distance = std::hypot(at.x - x, at.z - z);
@@ -211,7 +220,7 @@ bool greenLit(Engine& engine, double x, double z) {
       best = distance;
     }
   }
-  return !nearest || nearest->activeInHierarchy();
+  return nearest;
 }
 
 }  // namespace visible_level

@@ -6,8 +6,10 @@
 #include "app/planner/obstacle_map.h"
 #include "app/planner/planar_pose.h"
 #include "app/planner/vehicle_shape.h"
+#include "engine/core/tracked.h"
 
 namespace curbside {
+class Collider;
 class Engine;
 class SceneObject;
 }  // namespace curbside
@@ -69,11 +71,15 @@ std::vector<Bay> bays(Engine& engine);
 // The scored zones shown.
 std::vector<Zone> zones(Engine& engine);
 
-// What moves by itself (its volumes on bodies that code moves), except the vehicle driven.
-std::vector<Mover> movers(Engine& engine, const vehicle::VehicleController& driven);
+// The solid volumes on bodies that code moves (traffic, pedestrians, whether under way now or not), except the
+// vehicle driven: looked up once, then watched with movers().
+std::vector<Ref<Collider>> moverVolumes(Engine& engine, const vehicle::VehicleController& driven);
 
-// Whether the green lamp of the traffic light nearest to (x, z) is lit; true when no light is in sight.
-bool greenLit(Engine& engine, double x, double z);
+// Those of `volumes` that move now, where they are and how fast they go.
+std::vector<Mover> movers(const std::vector<Ref<Collider>>& volumes);
+
+// The green lamp of the traffic light nearest to (x, z), shown while the light is green; none without a light.
+Ref<SceneObject> greenLampNear(Engine& engine, double x, double z);
 
 }  // namespace visible_level
 
