@@ -1,6 +1,6 @@
-// Planning a parking level's way into its bay, as the automatic driver does at the start of the level: reading
-// what the level shows into an obstacle map and searching the way, for each of the first mode's built levels with
-// the first vehicle. Report the median:
+// Planning a parking level's way into its first bay, as the automatic driver does at the start of the level:
+// reading what the level shows into an obstacle map and searching the way, for each built level of the parking
+// mode with the first vehicle. Report the median:
 //   taskset -c N bench_planner --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -66,7 +66,7 @@ void planLevel(benchmark::State& state) {
   const app::DrivenVehicle driven = app::DrivenVehicle::of(vehicle);
   const std::vector<app::Bay> bays = app::visible_level::bays(level.engine());
   if (bays.empty()) {
-    state.SkipWithError("no bay shown");
+    state.SkipWithError("level not built: no bay shown");
     return;
   }
   bool found = true;
@@ -78,7 +78,8 @@ void planLevel(benchmark::State& state) {
   if (!found) state.SkipWithError("no way into the bay");
 }
 
-BENCHMARK(planLevel)->Arg(1)->Unit(benchmark::kMillisecond);
+// Every level slot of the parking mode; the slots not built yet say so.
+BENCHMARK(planLevel)->DenseRange(1, 30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace curbside
