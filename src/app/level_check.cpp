@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -130,6 +131,20 @@ std::optional<Row> checkLevel(const CommandLine& options, const DrivingControls&
   return row;
 }
 
+// A level whose data the game refuses is a row of its own, and the check goes on with the next.
+std::optional<Row> checkLevelSafely(const CommandLine& options, const DrivingControls& controls, int mode, int level,
+                                    int vehicle) {
+  try {
+    return checkLevel(options, controls, mode, level, vehicle);
+  } catch (const std::exception& error) {
+    Row row;
+    row.mode = mode;
+    row.level = level;
+    row.result = std::string("does not load: ") + error.what();
+    return row;
+  }
+}
+
 void printRow(const Row& row) {
   std::printf("%-4d %-5d %-40s %7.1f s %4d %5d %5d %8.1f ms\n", row.mode, row.level, row.result.c_str(),
               row.gameSeconds, row.hits, row.score, row.stops, row.planningSeconds * 1000.0);
@@ -156,7 +171,7 @@ int runLevelCheck(const CommandLine& options) {
   for (int mode = 1; mode <= kModes; ++mode) {
     if (options.mode && *options.mode != mode) continue;
     for (int level = 1; level <= kMostLevels && game::levelRow(mode, level); ++level) {
-      const std::optional<Row> row = checkLevel(options, controls, mode, level, vehicle);
+      const std::optional<Row> row = checkLevelSafely(options, controls, mode, level, vehicle);
       if (!row) continue;
       printRow(*row);
       ++levels;

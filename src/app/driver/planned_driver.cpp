@@ -173,6 +173,7 @@ void PlannedDriver::arrive(const vehicle::VehicleController& vehicle) {
     shiftPressedAt_.reset();
   } else {
     phase_ = Phase::Parking;
+    parkedAt_.reset();
   }
 }
 
@@ -244,6 +245,13 @@ void PlannedDriver::stopThenPlan(const vehicle::VehicleController& vehicle) {
 }
 
 void PlannedDriver::park(const vehicle::VehicleController& vehicle) {
+  // The hand-over brings the seat belt back, and the level's next vehicle: the cockpit routine runs again for it.
+  if (bay_->handOver && parkedAt_ && hands_.canPress(kSeatBelt)) {
+    parkedIn_.insert(bay_->path);
+    cockpit_.restart();
+    phase_ = Phase::Cockpit;
+    return;
+  }
   holdStill(vehicle);
   if (std::abs(vehicle.speed()) > kAtRest) return;
   if (!vehicle.neutralGear) {
@@ -252,15 +260,7 @@ void PlannedDriver::park(const vehicle::VehicleController& vehicle) {
   }
   setPedals(false, false);
   // The bay takes note of a parked vehicle in its next physics steps.
-  if (!bay_->handOver) {
-    if (!parkedAt_ || engine_.clock().time() - *parkedAt_ >= kSettleSeconds) finish();
-    return;
-  }
-  // The hand-over brings the seat belt back: from then on the cockpit routine runs again.
-  if (!hands_.canPress(kSeatBelt)) return;
-  parkedIn_.insert(bay_->path);
-  cockpit_.restart();
-  phase_ = Phase::Cockpit;
+  if (!bay_->handOver && (!parkedAt_ || engine_.clock().time() - *parkedAt_ >= kSettleSeconds)) finish();
 }
 
 void PlannedDriver::finish() {
