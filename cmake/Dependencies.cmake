@@ -19,3 +19,12 @@ pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 add_library(curbside_bullet INTERFACE)
 target_include_directories(curbside_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
 target_link_libraries(curbside_bullet INTERFACE ${BULLET_LIBRARIES})
+
+# OMPL's config gives variables only; wrap them in one target. Its headers carry Boost and Eigen along. Its list of
+# libraries names Boost's development links, which Debian installs only with each Boost -dev package; the OMPL
+# library alone is enough, as it brings its own Boost libraries at run time.
+find_package(ompl CONFIG REQUIRED)
+find_library(CURBSIDE_OMPL_LIBRARY NAMES ompl PATHS ${OMPL_LIBRARY_DIRS} REQUIRED)
+add_library(curbside_ompl INTERFACE)
+target_include_directories(curbside_ompl SYSTEM INTERFACE ${OMPL_INCLUDE_DIRS})
+target_link_libraries(curbside_ompl INTERFACE ${CURBSIDE_OMPL_LIBRARY})

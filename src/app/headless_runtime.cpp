@@ -20,8 +20,8 @@ constexpr double kScenarioCapSeconds = 1800.0;
 int runHeadless(const CommandLine& options) {
   Engine engine(engineSettings(options));
   prepareGame(engine, options);
-  ScriptedRun script(engine);
-  if (!options.scenario.empty() && !script.load(options.scenario)) return 2;
+  ScriptedRun script(engine, options.showPlan);
+  if (!script.load(options)) return 2;
   if (!loadStartScene(engine, options)) return 1;
 
   const QuitSignals signals;

@@ -52,9 +52,9 @@ int runWindow(const CommandLine& options, const WindowRunOptions& run) {
     std::fprintf(stderr, "curbside: %s\n", error.what());
     return 3;
   }
-  ScriptedRun script(engine);
+  ScriptedRun script(engine, options.showPlan);
   addScreenshotCommand(script.language(), *session);
-  if (!options.scenario.empty() && !script.load(options.scenario)) return 2;
+  if (!script.load(options)) return 2;
   if (!loadStartScene(engine, options)) return 1;
 
   engine.log().info("Window run of '" + engine.scenes().active().name() + "'; data folder " +

@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "app/driver/automatic_driver.h"
 #include "app/driver/driving_controls.h"
+#include "app/driver/planned_driver.h"
 #include "app/driver/route.h"
 #include "app/register_all_types.h"
 #include "engine/core/engine.h"
@@ -151,8 +151,7 @@ TEST_F(GameplaySceneTest, EveryVehicleCanBeParkedInTheFirstBayWithoutTouchingACo
   for (int number = 1; number <= kVehicles; ++number) {
     SCOPED_TRACE("vehicle " + std::to_string(number));
     play(1, 1, number);
-    app::AutomaticDriver driver(*engine, app::readRoute(app::routeFile(routes, "mode1_level1"), "mode1_level1"),
-                                controls);
+    app::PlannedDriver driver(*engine, controls);
     int frames = 0;
     for (; frames < 3000 && !driver.act(); ++frames) engine->frame(kFrame);
     EXPECT_LT(frames, 3000) << driver.where();

@@ -10,8 +10,8 @@
 
 namespace curbside::app {
 
-void registerDriverCommands(ScenarioLanguage& language) {
-  addDriveCommand(language);
+void registerDriverCommands(ScenarioLanguage& language, bool showPlan) {
+  addDriveCommand(language, showPlan);
   addHoldCommand(language);
   addFramesCommand(language);
   addStateValues(language);
