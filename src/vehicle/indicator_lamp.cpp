@@ -1,7 +1,5 @@
 #include "vehicle/indicator_lamp.h"
 
-#include <cmath>
-
 #include "engine/core/scene_object.h"
 #include "engine/core/type_registry.h"
 #include "vehicle/vehicle_controller.h"
@@ -17,11 +15,7 @@ bool IndicatorLamp::blinkingNow() const {
 }
 
 void IndicatorLamp::onFrame() {
-  const double now = engine().clock().time();
-  const bool blinking = blinkingNow();
-  if (blinking && !blinking_) blinkStart_ = now;
-  blinking_ = blinking;
-  lit_ = blinking && std::fmod(now - blinkStart_, 2.0 * blinkInterval) < blinkInterval;
+  lit_ = blinker_.update(blinkingNow(), engine().clock().time(), blinkInterval);
   if (SceneObject* shown = light.get(); shown && shown->activeSelf() != lit_) shown->setActive(lit_);
 }
 

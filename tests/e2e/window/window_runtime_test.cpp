@@ -89,12 +89,12 @@ TEST_F(WindowRuntimeTest, AScriptThatCannotWriteItsScreenshotFails) {
 }
 
 // From the main menu through mode, level and vehicle selection into mode 1 level 1 and through it: the menu, the
-// driving display and the completion panel as the player sees them.
+// garage, the driving display and the completion panel as the player sees them.
 TEST_F(WindowRuntimeTest, WalksFromTheMainMenuThroughALevel) {
   if (const std::string why = whyGamePlayCannotLoad(); !why.empty()) GTEST_SKIP() << why;
   std::ifstream walk(std::filesystem::path(CURBSIDE_WINDOW_TEST_DATA) / "walk_to_level.scn");
   std::string text((std::istreambuf_iterator<char>(walk)), std::istreambuf_iterator<char>());
-  for (const char* name : {"MENU", "DRIVING", "COMPLETE"}) {
+  for (const char* name : {"MENU", "GARAGE", "DRIVING", "COMPLETE"}) {
     const std::string marker = std::string("$") + name;
     text.replace(text.find(marker), marker.size(), shot(name).string());
   }
@@ -106,12 +106,21 @@ TEST_F(WindowRuntimeTest, WalksFromTheMainMenuThroughALevel) {
   const PngProbe menu(shot("MENU"));
   EXPECT_EQ(menu.size(), glm::ivec2(1280, 720));
   EXPECT_TRUE(orange(menu.at(520, 300)));  // Play
+  // The garage shows the first vehicle's model on its floor under a studio sky: red paint where the body stands,
+  // a black tyre round a silver rim where its front wheel is.
+  const PngProbe garage(shot("GARAGE"));
+  EXPECT_TRUE(red(garage.at(600, 360)));
+  EXPECT_GT(garage.spread({620, 390}, {670, 440}), 0.15f);
+  EXPECT_GT(brightness(garage.at(640, 150)), brightness(garage.at(640, 700)) + 0.2f);
   const PngProbe driving(shot("DRIVING"));
   EXPECT_EQ(driving.size(), glm::ivec2(1280, 720));
   EXPECT_TRUE(red(driving.at(50, 112)));                    // the first of the three hearts
   EXPECT_LT(brightness(driving.at(1200, 30)), 0.3f);        // the pause key
   EXPECT_GT(driving.spread({540, 20}, {740, 70}), 0.1f);    // the countdown's digits
   EXPECT_GT(driving.spread({0, 300}, {1280, 720}), 0.05f);  // the world under the display
+  const glm::vec3 sky = driving.at(1100, 160);              // the open sky, bright and blue toward the horizon
+  EXPECT_GT(brightness(sky), 0.7f);
+  EXPECT_GT(sky.b, sky.r + 0.05f);
   const PngProbe complete(shot("COMPLETE"));
   EXPECT_EQ(complete.size(), glm::ivec2(1280, 720));
   EXPECT_GT(complete.spread({0, 0}, {1280, 720}), 0.05f);
