@@ -137,6 +137,31 @@ def cone(name, mat, centre, radius, height, vertices=20):
     return obj
 
 
+def frustum_round(name, mat, low, high, bottom_radius, top_radius, vertices=24):
+    """A round solid about the game's y axis from height `low` to `high`: cone bands, posts, trunks."""
+    bpy.ops.mesh.primitive_cone_add(vertices=vertices, radius1=bottom_radius, radius2=top_radius, depth=high - low,
+                                    location=to_blender(0.0, (low + high) / 2, 0.0))
+    obj = bpy.context.active_object
+    obj.name = name
+    obj.data.materials.append(mat)
+    return obj
+
+
+def sphere(name, mat, centre, radius, top_only=False):
+    """A ball (heads, lamps); `top_only` keeps its upper half a little past the middle (hair)."""
+    bpy.ops.mesh.primitive_uv_sphere_add(segments=16, ring_count=10, radius=radius, location=to_blender(*centre))
+    obj = bpy.context.active_object
+    obj.name = name
+    obj.data.materials.append(mat)
+    if top_only:
+        b = bmesh.new()
+        b.from_mesh(obj.data)
+        bmesh.ops.delete(b, geom=[v for v in b.verts if v.co.z < -radius * 0.1], context="VERTS")
+        b.to_mesh(obj.data)
+        b.free()
+    return obj
+
+
 def smooth(obj, angle=0.6):
     """Shades curved faces smoothly and keeps the sharp edges sharp."""
     obj.data.use_auto_smooth = True
@@ -160,12 +185,12 @@ def _slot_every_material(obj):
     model's parts) follow that order whatever order the pieces were made in."""
     used = [slot.material for slot in obj.material_slots]
     order = list(_materials.values())
-    remap = [order.index(material) for material in used]
-    for polygon in obj.data.polygons:
-        polygon.material_index = remap[polygon.material_index]
+    faces = [order.index(used[polygon.material_index]) for polygon in obj.data.polygons]
     obj.data.materials.clear()
     for material in order:
         obj.data.materials.append(material)
+    for polygon, index in zip(obj.data.polygons, faces):
+        polygon.material_index = index
 
 
 def apply_modifiers(obj):

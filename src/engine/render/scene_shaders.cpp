@@ -144,7 +144,7 @@ void main() {
   vec4 far = uInverseViewProjection * vec4(vScreen, 1.0, 1.0);
   vec3 direction = normalize(far.xyz / far.w - near.xyz / near.w);
   float up = direction.y;
-  vec3 sky = up > 0.0 ? mix(decode(uHorizon), decode(uZenith), pow(up, 0.6))
+  vec3 sky = up > 0.0 ? mix(decode(uHorizon), decode(uZenith), pow(up, 0.3))
                       : mix(decode(uHorizon), decode(uGround), min(-up * 6.0, 1.0));
   float towardSun = max(dot(direction, uToLight.xyz), 0.0);
   vec3 sun = uLightColour.rgb * (smoothstep(uSunCosine - 0.00002, uSunCosine + 0.00002, towardSun) * 12.0 +

@@ -15,8 +15,8 @@ class TypeRegistry;
 // "ground": [r, g, b], "sunSize": 1.2, "fogDistance": 320, "exposure": 1.0}.
 class Sky : public Behaviour {
  public:
-  glm::vec3 zenith{0.22f, 0.45f, 0.8f};
-  glm::vec3 horizon{0.75f, 0.84f, 0.93f};
+  glm::vec3 zenith{0.1f, 0.27f, 0.64f};
+  glm::vec3 horizon{0.64f, 0.76f, 0.9f};
   glm::vec3 ground{0.42f, 0.43f, 0.42f};  // the haze below the horizon
   float sunSize = 1.2f;                   // degrees across the sun's disc
   float fogDistance = 320.f;              // metres at which fog has taken 63 % of a colour; 0 for none

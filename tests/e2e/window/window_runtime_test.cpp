@@ -119,7 +119,7 @@ TEST_F(WindowRuntimeTest, WalksFromTheMainMenuThroughALevel) {
   EXPECT_GT(driving.spread({540, 20}, {740, 70}), 0.1f);    // the countdown's digits
   EXPECT_GT(driving.spread({0, 300}, {1280, 720}), 0.05f);  // the world under the display
   const glm::vec3 sky = driving.at(1100, 160);              // the open sky, bright and blue toward the horizon
-  EXPECT_GT(brightness(sky), 0.7f);
+  EXPECT_GT(brightness(sky), 0.6f);
   EXPECT_GT(sky.b, sky.r + 0.05f);
   const PngProbe complete(shot("COMPLETE"));
   EXPECT_EQ(complete.size(), glm::ivec2(1280, 720));
