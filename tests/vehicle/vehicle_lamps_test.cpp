@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/render_types.h"
+#include "engine/render/register_render_types.h"
 #include "vehicle_scene_fixture.h"
 
 namespace curbside::test {

@@ -48,7 +48,17 @@ def pedestrian():
     return parts, (0.6, 1.8, 0.6)
 
 
-KINDS = {"cone": cone, "pedestrian": pedestrian}
+def tree():
+    """A broadleaf tree, a trunk under three overlapping crowns: 4 x 7 x 4 m."""
+    leaves = kit.material("Leaves", (0.2, 0.42, 0.14), roughness=0.9)
+    bark = kit.material("Bark", (0.32, 0.22, 0.14), roughness=0.95)
+    parts = [kit.frustum_round("Trunk", bark, 0.0, 3.2, 0.22, 0.14, vertices=12)]
+    for x, y, z, r in ((0.0, 4.6, 0.0, 1.8), (0.6, 3.9, 0.4, 1.35), (-0.5, 4.0, -0.45, 1.3), (0.1, 5.7, -0.1, 1.2)):
+        parts.append(kit.sphere("Crown", leaves, (x, y, z), r))
+    return parts, (4.0, 7.0, 4.0)
+
+
+KINDS = {"cone": cone, "pedestrian": pedestrian, "tree": tree}
 
 kit.reset()
 parts, size = KINDS[kit.argument(1)]()
