@@ -1,5 +1,6 @@
 #include "vehicle/indicator_lamp.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/type_registry.h"
 #include "vehicle/vehicle_controller.h"
@@ -15,7 +16,9 @@ bool IndicatorLamp::blinkingNow() const {
 }
 
 void IndicatorLamp::onFrame() {
-  lit_ = blinker_.update(blinkingNow(), engine().clock().time(), blinkInterval);
+  const bool lit = blinker_.update(blinkingNow(), engine().clock().time(), blinkInterval);
+  if (lit != lit_ && tick) tick->play();
+  lit_ = lit;
   if (SceneObject* shown = light.get(); shown && shown->activeSelf() != lit_) shown->setActive(lit_);
 }
 
@@ -23,7 +26,8 @@ void IndicatorLamp::registerType(TypeRegistry& types) {
   types.add<IndicatorLamp>("IndicatorLamp")
       .field("side", &IndicatorLamp::side)
       .field("blinkInterval", &IndicatorLamp::blinkInterval)
-      .field("light", &IndicatorLamp::light);
+      .field("light", &IndicatorLamp::light)
+      .field("tick", &IndicatorLamp::tick);
 }
 
 }  // namespace curbside::vehicle

@@ -8,6 +8,7 @@
 #include "vehicle/vehicle_camera.h"
 #include "vehicle/vehicle_controller.h"
 #include "vehicle/vehicle_lamps.h"
+#include "vehicle/vehicle_sounds.h"
 
 namespace curbside::vehicle {
 
@@ -20,6 +21,7 @@ void registerVehicleTypes(TypeRegistry& types) {
   IndicatorLamp::registerType(types);
   ConstantMotion::registerType(types);
   VehicleLamps::registerType(types);
+  VehicleSounds::registerType(types);
 }
 
 }  // namespace curbside::vehicle
