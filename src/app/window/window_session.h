@@ -9,6 +9,7 @@
 #include "app/window/ad_overlay.h"
 #include "engine/audio/openal_output.h"
 #include "engine/render/gl_renderer.h"
+#include "engine/render/model_library.h"
 #include "engine/render/texture_library.h"
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/ui_drawer.h"
@@ -73,6 +74,7 @@ class WindowSession {
   platform::Window window_;
   platform::ImGuiLayer imgui_;
   TextureLibrary textures_;
+  ModelLibrary models_;
   GlRenderer renderer_;
   UiDrawer ui_;
   AdOverlay ads_;

@@ -14,6 +14,8 @@ void FieldCodec<Material>::read(Material& value, const nlohmann::json& data, Loa
       FieldCodec<std::string>::read(value.texture, item, context);
     else if (key == "textureOffset")
       FieldCodec<glm::vec2>::read(value.textureOffset, item, context);
+    else if (key == "emissive")
+      FieldCodec<glm::vec3>::read(value.emissive, item, context);
     else
       context.fail("a material has no key '" + key + "'");
   }
@@ -23,7 +25,8 @@ nlohmann::json FieldCodec<Material>::write(const Material& value) {
   return {{"name", value.name},
           {"colour", FieldCodec<glm::vec4>::write(value.colour)},
           {"texture", value.texture},
-          {"textureOffset", FieldCodec<glm::vec2>::write(value.textureOffset)}};
+          {"textureOffset", FieldCodec<glm::vec2>::write(value.textureOffset)},
+          {"emissive", FieldCodec<glm::vec3>::write(value.emissive)}};
 }
 
 }  // namespace curbside
