@@ -175,6 +175,7 @@ class GamePlayManager : public Behaviour {
   void loadGamePlay();
   void reloadActiveScene();
   void hintFirstGear();
+  void giveBackFatalHeart();
 };
 
 }  // namespace curbside::game

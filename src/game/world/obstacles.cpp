@@ -36,6 +36,10 @@ void Obstacles::react(int hits) {
   if (!fatal) object().setTag("Untagged");
   gpm->crashSound->play();
   if (isAnimator) setAnimatorSpeed(0.f);
+  if (fatal && offersRetry && !GameConstants::get().retryCheck) {
+    retryPanel();
+    return;
+  }
   if (fatal) callLater("LevelFail", kLevelFailSeconds);
   reacted = true;
 }
@@ -74,9 +78,14 @@ void Obstacles::retryPanel() {
   engine().clock().setTimeScale(0.f);
 }
 
-void Obstacles::changeFinish() { showOnFinishSticker(FinishSticker, materialToSticker); }
+void Obstacles::changeFinish() { showOnMarking(materialToSticker); }
 
-void Obstacles::changeFinish1() { showOnFinishSticker(FinishSticker, materialToStickerOrg); }
+void Obstacles::changeFinish1() { showOnMarking(materialToStickerOrg); }
+
+void Obstacles::showOnMarking(const Material& material) {
+  if (showOnFinishSticker(FinishSticker, material)) return;
+  engine().log().error("Obstacles on '" + object().path() + "': FinishSticker has no marking with a mesh renderer");
+}
 
 void Obstacles::Complete() { completeLevel(*gpm); }
 
@@ -92,6 +101,7 @@ void Obstacles::registerType(TypeRegistry& types) {
       .field("oneTimeCheck", &Obstacles::oneTimeCheck)
       .field("levelEndCheck", &Obstacles::levelEndCheck)
       .field("twoTimeCheck", &Obstacles::twoTimeCheck)
+      .field("offersRetry", &Obstacles::offersRetry)
       .operation("changeMaterial", &Obstacles::changeMaterial)
       .operation("changeMaterial2", &Obstacles::changeMaterial2)
       .operation("LevelFail", &Obstacles::LevelFail)
