@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -187,6 +190,36 @@ TEST_F(GameplaySceneTest, TheConesOfALevelSleepUntilTheVehicleHitsOne) {
   }
   EXPECT_FALSE(cone.getComponent<RigidBody>()->isSleeping());
   EXPECT_GT(glm::length(cone.transform().position() - stood), 0.3f);
+
+// A level file with a mistake (here a reference to an object that does not exist) keeps the whole scene from
+// loading: one console error names the file and the JSON path, and the game stays where it was.
+TEST_F(GameplaySceneTest, ABrokenLevelFileIsRefusedByNameAndTheGameGoesOn) {
+  test::TempFolder assets;
+  std::filesystem::copy(CURBSIDE_ASSETS_DIR, assets.path(), std::filesystem::copy_options::recursive);
+  const std::filesystem::path level = assets.path() / "scenes/gameplay/levels/mode1_level05.json";
+  std::ifstream shipped(level);
+  std::string text((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+  const std::string bay = "\"template\": \"LevelFinalBay\"";
+  ASSERT_NE(text.find(bay), std::string::npos);
+  text.replace(text.find(bay), bay.size(),
+               bay + ", \"set\": {\"DestinationPoint\": {\"objHide\": {\"ref\": \"noSuchSign\"}}}");
+  assets.write("scenes/gameplay/levels/mode1_level05.json", text);
+
+  EngineSettings settings;
+  settings.assetsDir = assets.path();
+  settings.dataDir = data.path();
+  settings.echoLog = false;
+  engine = std::make_unique<Engine>(settings);
+  app::registerAllTypes(engine->types());
+  engine->scenes().loadNow("MainMenu");
+  engine->scenes().load("GamePlay");
+  engine->frame(kFrame);
+  engine->frame(kFrame);
+
+  EXPECT_THAT(errors(), ::testing::HasSubstr("scene 'GamePlay' not loaded"));
+  EXPECT_THAT(errors(), ::testing::HasSubstr("gameplay/levels/mode1_level05.json"));
+  EXPECT_THAT(errors(), ::testing::HasSubstr("noSuchSign"));
+  EXPECT_EQ(engine->scenes().active().name(), "MainMenu");
 }
 
 }  // namespace

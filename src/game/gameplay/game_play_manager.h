@@ -194,6 +194,7 @@ class GamePlayManager : public Behaviour {
   void loadGamePlay();
   void reloadActiveScene();
   void hintFirstGear();
+  void giveBackFatalHeart();
   std::string failureReason() const;
 };
 
