@@ -9,11 +9,13 @@
 #include "game/world/direction_arrow_anim.h"
 #include "game/world/garbage_truck.h"
 #include "game/world/ik_handling.h"
+#include "game/world/level_vehicle.h"
 #include "game/world/look_at_me.h"
 #include "game/world/my_look_at.h"
 #include "game/world/my_test.h"
 #include "game/world/my_way_point.h"
 #include "game/world/obstacles.h"
+#include "game/world/parked_actions.h"
 #include "game/world/rotate_around.h"
 #include "game/world/scaling_object.h"
 #include "game/world/signal_light.h"
@@ -48,6 +50,8 @@ void registerWorldTypes(TypeRegistry& types) {
   SignalTimer::registerType(types);
   MyWayPoint::registerType(types);
   GarbageTruck::registerType(types);
+  LevelVehicle::registerType(types);
+  ParkedActions::registerType(types);
   DestinationPoint::registerType(types);
   Obstacles::registerType(types);
 }
