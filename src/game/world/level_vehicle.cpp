@@ -22,13 +22,18 @@ void LevelVehicle::onStart() {
   chosen.setActive(false);
   manager.player = object();
   vehicle::VehicleSystem::of(engine()).registerPlayerVehicle(manager.playerController());
-  requiredComponent<vehicle::VehicleCamera>(*manager.mainCam, "VehicleCamera").target = object();
+  vehicle::VehicleCamera& camera = requiredComponent<vehicle::VehicleCamera>(*manager.mainCam, "VehicleCamera");
+  camera.target = object();
+  camera.chaseDistance = chaseDistance;
+  camera.chaseHeight = chaseHeight;
 }
 
 void LevelVehicle::registerType(TypeRegistry& types) {
   types.add<LevelVehicle>("LevelVehicle")
       .field("gpm", &LevelVehicle::gpm)
-      .field("finalCamPosition", &LevelVehicle::finalCamPosition);
+      .field("finalCamPosition", &LevelVehicle::finalCamPosition)
+      .field("chaseDistance", &LevelVehicle::chaseDistance)
+      .field("chaseHeight", &LevelVehicle::chaseHeight);
 }
 
 }  // namespace curbside::game

@@ -31,7 +31,10 @@ TEST_F(LevelVehicleTest, ThePlayerDrivesTheLevelsVehicleAndTheChosenOneIsPutAway
   EXPECT_FALSE(active("Car"));
   EXPECT_EQ(vehicle::VehicleSystem::of(engine()).activePlayerVehicle(),
             levelVehicle.getComponent<vehicle::VehicleController>());
-  EXPECT_EQ(component<vehicle::VehicleCamera>("MainCamera").target.get(), &levelVehicle);
+  const vehicle::VehicleCamera& camera = component<vehicle::VehicleCamera>("MainCamera");
+  EXPECT_EQ(camera.target.get(), &levelVehicle);
+  EXPECT_EQ(camera.chaseDistance, 11.f);
+  EXPECT_EQ(camera.chaseHeight, 4.5f);
 }
 
 TEST_F(LevelVehicleTest, TheCompletionCameraRidesWithTheLevelsVehicle) {
