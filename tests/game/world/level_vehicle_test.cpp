@@ -11,15 +11,19 @@ namespace curbside::game {
 namespace {
 
 // The second car of the level objects' scene as a level's own vehicle: enabled, registering itself as the player
-// vehicle, with a LevelVehicle that takes over from "Car", the vehicle the player chose.
+// vehicle, with a LevelVehicle that takes over from "Car", the vehicle the player chose, and is watched from
+// further back.
 class LevelVehicleTest : public ZonesFixture {
  protected:
   void loadWithLevelVehicle() {
     loadZones(1, "Untagged", [](nlohmann::json& data) {
       nlohmann::json& second = objectData(data, "SecondCar");
       second["components"][1] = {{"type", "VehicleController"}, {"registerAsPlayer", true}};
-      second["components"].push_back(
-          {{"type", "LevelVehicle"}, {"gpm", {{"ref", "gpm"}}}, {"finalCamPosition", {5, 3, -4}}});
+      second["components"].push_back({{"type", "LevelVehicle"},
+                                      {"gpm", {{"ref", "gpm"}}},
+                                      {"finalCamPosition", {5, 3, -4}},
+                                      {"chaseDistance", 11.0},
+                                      {"chaseHeight", 4.5}});
     });
   }
 };
