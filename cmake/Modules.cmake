@@ -27,8 +27,5 @@ function(curbside_tests name dir)
   target_compile_options(${name} PRIVATE ${CURBSIDE_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE CURBSIDE_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
-  # From the build folder, where the compiler ran: tests find their data beside their source through __FILE__,
-  # which a compiler cache may write relative to that folder.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
-                       PROPERTIES ENVIRONMENT "CURBSIDE_TEST=1")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "CURBSIDE_TEST=1")
 endfunction()
