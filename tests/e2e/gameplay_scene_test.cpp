@@ -20,7 +20,7 @@
 #include "game/gameplay/game_play_manager.h"
 #include "game/gameplay/level_manager.h"
 #include "game/state/game_constants.h"
-#include "game/world/dialog_script.h"
+#include "game/world/objectives/dialog_script.h"
 #include "support/temp_folder.h"
 #include "vehicle/vehicle_controller.h"
 #include "vehicle/vehicle_system.h"

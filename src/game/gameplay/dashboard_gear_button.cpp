@@ -3,11 +3,11 @@
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_lookup.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/type_registry.h"
 #include "engine/physics/rigid_body.h"
 #include "game/gameplay/game_play_manager.h"
-#include "game/gameplay/scene_lookup.h"
 #include "vehicle/vehicle_controller.h"
 #include "vehicle/vehicle_system.h"
 

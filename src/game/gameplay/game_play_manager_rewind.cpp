@@ -1,10 +1,10 @@
 // The one-time rewind offer after an obstacle contact, and the end of a replay.
 #include "engine/core/engine.h"
+#include "engine/core/scene_lookup.h"
 #include "engine/core/scene_object.h"
 #include "game/gameplay/game_play_manager.h"
-#include "game/gameplay/scene_lookup.h"
-#include "game/world/tag_checker.h"
-#include "game/world/time_body.h"
+#include "game/rewind/tag_checker.h"
+#include "game/rewind/time_body.h"
 #include "vehicle/replay_recorder.h"
 
 namespace curbside::game {

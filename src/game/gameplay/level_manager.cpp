@@ -4,12 +4,12 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_lookup.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/type_registry.h"
 #include "engine/ui/text.h"
 #include "game/gameplay/game_play_manager.h"
 #include "game/gameplay/level_catalogue.h"
-#include "game/gameplay/scene_lookup.h"
 #include "game/state/game_constants.h"
 #include "vehicle/vehicle_camera.h"
 

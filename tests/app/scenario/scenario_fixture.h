@@ -8,7 +8,7 @@
 #include "app/scenario/scenario_parser.h"
 #include "app/scenario/scenario_runner.h"
 #include "engine/core/type_registry.h"
-#include "engine/ui/ui_types.h"
+#include "engine/ui/register_ui_types.h"
 #include "support/engine_fixture.h"
 
 namespace curbside::test {

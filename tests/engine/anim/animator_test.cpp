@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/anim/anim_types.h"
+#include "engine/anim/register_anim_types.h"
 #include "support/engine_fixture.h"
 
 namespace curbside::test {

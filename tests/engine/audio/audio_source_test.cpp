@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/audio_system.h"
-#include "engine/audio/audio_types.h"
+#include "engine/audio/register_audio_types.h"
 #include "support/engine_fixture.h"
 
 namespace curbside::test {

@@ -12,8 +12,8 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
-#include "engine/audio/audio_types.h"
 #include "engine/audio/clip_synth.h"
+#include "engine/audio/register_audio_types.h"
 #include "support/engine_fixture.h"
 
 namespace curbside::test {

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/render/render_types.h"
+#include "engine/render/register_render_types.h"
 #include "support/engine_fixture.h"
 
 namespace curbside::test {

@@ -5,7 +5,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/render_types.h"
+#include "engine/render/register_render_types.h"
 #include "support/engine_fixture.h"
 
 namespace curbside {

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "engine/audio/audio_system.h"
-#include "engine/audio/audio_types.h"
-#include "engine/ui/ui_types.h"
+#include "engine/audio/register_audio_types.h"
+#include "engine/ui/register_ui_types.h"
 #include "support/engine_fixture.h"
 
 namespace curbside::test {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"
-#include "engine/ui/ui_types.h"
+#include "engine/ui/register_ui_types.h"
 #include "support/engine_fixture.h"
 #include "support/recorder.h"
 

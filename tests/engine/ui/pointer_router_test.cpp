@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/pointer_input.h"
+#include "engine/ui/register_ui_types.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/steering_wheel.h"
-#include "engine/ui/ui_types.h"
 #include "support/engine_fixture.h"
 #include "support/recorder.h"
 

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/audio/audio_types.h"
-#include "engine/ui/ui_types.h"
+#include "engine/audio/register_audio_types.h"
+#include "engine/ui/register_ui_types.h"
 #include "support/engine_fixture.h"
 
 namespace curbside::test {

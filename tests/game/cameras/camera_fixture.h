@@ -10,8 +10,8 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/register_physics_types.h"
-#include "game/cameras/camera_types.h"
-#include "game/gameplay/gameplay_types.h"
+#include "game/cameras/register_camera_types.h"
+#include "game/gameplay/register_gameplay_types.h"
 #include "support/engine_fixture.h"
 
 namespace curbside::game {

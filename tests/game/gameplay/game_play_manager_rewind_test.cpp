@@ -5,7 +5,7 @@
 #include "engine/physics/rigid_body.h"
 #include "game/gameplay/dashboard_gear_button.h"
 #include "game/gameplay/game_play_manager.h"
-#include "game/world/time_body.h"
+#include "game/rewind/time_body.h"
 #include "gameplay_scene_fixture.h"
 #include "vehicle/replay_recorder.h"
 

@@ -11,18 +11,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/anim_types.h"
+#include "engine/anim/register_anim_types.h"
 #include "engine/audio/audio_system.h"
-#include "engine/audio/audio_types.h"
+#include "engine/audio/register_audio_types.h"
 #include "engine/core/preferences_store.h"
 #include "engine/physics/register_physics_types.h"
-#include "engine/render/render_types.h"
-#include "engine/ui/ui_types.h"
+#include "engine/render/register_render_types.h"
+#include "engine/ui/register_ui_types.h"
 #include "game/gameplay/game_play_manager.h"
-#include "game/gameplay/gameplay_types.h"
 #include "game/gameplay/level_manager.h"
+#include "game/gameplay/register_gameplay_types.h"
+#include "game/rewind/register_rewind_types.h"
 #include "game/services/analytics_fixture.h"
-#include "game/world/world_types.h"
+#include "game/world/register_world_types.h"
 #include "sdk/analytics/analytics_service.h"
 #include "vehicle/register_vehicle_types.h"
 
@@ -54,7 +55,7 @@ inline nlohmann::json& managerData(nlohmann::json& scene) { return scene["object
 // need, which are generated here: layouts "Layouts/M<mode>L<level>", start points, environments "Env<mode>",
 // mirrors "Mirror<c>", final cameras "FinalCam<c>" and placeholder vehicles for 2 and 4 to 10.
 inline nlohmann::json gameplaySceneJson(SlotCounts counts = {}) {
-  std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "data" / "gameplay_scene.json");
+  std::ifstream file(CURBSIDE_TESTS_DIR "/game/gameplay/data/gameplay_scene.json");
   nlohmann::json scene = nlohmann::json::parse(file);
   nlohmann::json slots = {{"name", "Slots"}, {"children", nlohmann::json::array()}};
   auto add = [&slots](nlohmann::json object) { slots["children"].push_back(std::move(object)); };
@@ -106,6 +107,7 @@ class GameplaySceneFixture : public AnalyticsFixture {
     registerAudioTypes(types);
     registerAnimTypes(types);
     registerRenderTypes(types);
+    registerRewindTypes(types);
     registerWorldTypes(types);
     registerGameplayTypes(types);
   }

@@ -5,16 +5,16 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/audio/audio_types.h"
+#include "engine/audio/register_audio_types.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/ui_types.h"
+#include "engine/ui/register_ui_types.h"
 #include "game/promotion/cp_manager.h"
 #include "game/promotion/load_cp.h"
-#include "game/promotion/promotion_types.h"
+#include "game/promotion/register_promotion_types.h"
 #include "support/temp_folder.h"
 
 namespace curbside::game {

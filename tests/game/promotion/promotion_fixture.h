@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/audio/audio_types.h"
+#include "engine/audio/register_audio_types.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -17,9 +17,9 @@
 #include "engine/net/texture_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/ui_types.h"
+#include "engine/ui/register_ui_types.h"
 #include "game/promotion/cp_manager.h"
-#include "game/promotion/promotion_types.h"
+#include "game/promotion/register_promotion_types.h"
 #include "promotion_server.h"
 #include "support/engine_fixture.h"
 

@@ -13,7 +13,7 @@
 #include "engine/core/scene_object.h"
 #include "game/services/mob_ads_network.h"
 #include "game/services/mock_mediation_sdk.h"
-#include "game/services/services_types.h"
+#include "game/services/register_services_types.h"
 #include "game/state/game_constants.h"
 #include "sdk/ads/ad_service.h"
 #include "sdk/ads/simulated_mediation_sdk.h"

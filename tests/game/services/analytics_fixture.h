@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/services/services_types.h"
+#include "game/services/register_services_types.h"
 #include "game/state/game_constants.h"
 #include "sdk/analytics/analytics_log.h"
 #include "support/engine_fixture.h"

@@ -3,15 +3,16 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/anim/anim_types.h"
-#include "engine/audio/audio_types.h"
+#include "engine/anim/register_anim_types.h"
+#include "engine/audio/register_audio_types.h"
 #include "engine/core/clock.h"
 #include "engine/physics/register_physics_types.h"
-#include "engine/render/render_types.h"
-#include "engine/ui/ui_types.h"
-#include "game/gameplay/gameplay_types.h"
+#include "engine/render/register_render_types.h"
+#include "engine/ui/register_ui_types.h"
+#include "game/gameplay/register_gameplay_types.h"
+#include "game/rewind/register_rewind_types.h"
 #include "game/state/game_constants.h"
-#include "game/world/world_types.h"
+#include "game/world/register_world_types.h"
 #include "support/engine_fixture.h"
 
 namespace curbside::game {
@@ -29,6 +30,7 @@ class WorldFixture : public test::EngineFixture {
     registerUiTypes(types);
     registerRenderTypes(types);
     registerGameplayTypes(types);
+    registerRewindTypes(types);
     registerWorldTypes(types);
   }
 

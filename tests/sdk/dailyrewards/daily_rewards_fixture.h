@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_types.h"
-#include "engine/ui/ui_types.h"
+#include "engine/audio/register_audio_types.h"
+#include "engine/ui/register_ui_types.h"
 #include "sdk/dailyrewards/daily_rewards.h"
-#include "sdk/dailyrewards/daily_rewards_types.h"
+#include "sdk/dailyrewards/register_daily_rewards_types.h"
 #include "sdk/dailyrewards/reward_clock.h"
 #include "support/engine_fixture.h"
 

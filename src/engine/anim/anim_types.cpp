@@ -1,9 +1,0 @@
-#include "engine/anim/anim_types.h"
-
-#include "engine/anim/animator.h"
-
-namespace curbside {
-
-void registerAnimTypes(TypeRegistry& types) { Animator::registerType(types); }
-
-}  // namespace curbside

@@ -1,0 +1,15 @@
+#include "engine/render/register_render_types.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace curbside {
+
+void registerRenderTypes(TypeRegistry& types) {
+  MeshRenderer::registerType(types);
+  Camera::registerType(types);
+  Light::registerType(types);
+}
+
+}  // namespace curbside

@@ -1,0 +1,40 @@
+#include "game/world/props/animation_set.h"
+
+#include "engine/anim/animator.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/type_registry.h"
+#include "engine/physics/collider.h"
+#include "game/rewind/tag_checker.h"
+
+namespace curbside::game {
+
+void AnimationSet::onStart() { callLater("goBack", time); }
+
+void AnimationSet::goBack() {
+  animator->setBool("goBack", true);
+  callLater("goBackAgain", time);
+}
+
+void AnimationSet::goBackAgain() {
+  animator->setBool("goBack", false);
+  callLater("goBack", time);
+}
+
+void AnimationSet::onTriggerEnter(Collider& other) {
+  const SceneObject& entering = other.object();
+  engine().log().info(entering.name());
+  if (!entering.compareTag(TagChecker::kPlayerTag)) return;
+  if (object().compareTag(kRaiseTag)) animator->setBool("goUp", true);
+  if (object().compareTag(kLowerTag)) animator->setBool("goUp", false);
+}
+
+void AnimationSet::registerType(TypeRegistry& types) {
+  types.add<AnimationSet>("AnimationSet")
+      .field("animator", &AnimationSet::animator)
+      .field("time", &AnimationSet::time)
+      .operation("goBack", &AnimationSet::goBack)
+      .operation("goBackAgain", &AnimationSet::goBackAgain);
+}
+
+}  // namespace curbside::game
