@@ -1,15 +1,21 @@
 #include "game/world/objectives/parked_actions.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/scene_lookup.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/type_registry.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "game/gameplay/game_play_manager.h"
+#include "game/world/props/my_look_at.h"
 #include "vehicle/vehicle_controller.h"
 #include "vehicle/vehicle_system.h"
 
 namespace curbside::game {
+
+void ParkedActions::onStart() {
+  for (const Ref<SceneObject>& arrow : gpm->arrow) requiredComponent<MyLookAt>(*arrow, "MyLookAt").target = object();
+}
 
 void ParkedActions::onTriggerStay(Collider& other) {
   if (done || !other.object().compareTag("Player")) return;

@@ -20,6 +20,8 @@ class GamePlayManager;
 // collider tagged "Player", the active player vehicle's park flag set): the kerb by a trash can, where the garbage
 // truck stops, the view changes to the arm and the truck's pick-up starts. In order: `show` is activated, `hide`
 // deactivated, the player's body frozen when `freezePlayer` is set, then every call of `onParked` is made.
+// Like the level's zones, it turns the guidance arrows toward itself when it starts, so a stop that opens later
+// takes the arrows over.
 class ParkedActions : public Behaviour {
  public:
   Ref<GamePlayManager> gpm;
@@ -29,6 +31,7 @@ class ParkedActions : public Behaviour {
   std::vector<OperationCall> onParked;
   bool done = false;  // the actions have run
 
+  void onStart() override;
   void onTriggerStay(Collider& other) override;
 
   static void registerType(TypeRegistry& types);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/world/objectives/data/zones_fixture.h"
+#include "game/world/props/my_look_at.h"
 
 namespace curbside::game {
 namespace {
@@ -21,6 +22,20 @@ class ParkedActionsTest : public ZonesFixture {
   ParkedActions& stop() { return component<ParkedActions>("Zone"); }
   bool carFrozen() { return component<RigidBody>("Car").isKinematic(); }
 };
+
+// Like the second can of a garbage round, opened by the first pick-up.
+TEST_F(ParkedActionsTest, AStopThatOpensLaterTakesTheGuidanceArrowsOver) {
+  loadZones(3, "Untagged", [](nlohmann::json& data) {
+    data["objects"].push_back(nlohmann::json::parse(R"({"name": "LaterStop", "active": false, "components": [
+      {"type": "BoxCollider", "isTrigger": true}, {"type": "ParkedActions", "gpm": {"ref": "gpm"}}]})"));
+  });
+  EXPECT_EQ(component<MyLookAt>("Arrow1").target.get(), &object("Zone"));
+  object("LaterStop").setActive(true);
+  physicsSteps(1);
+  for (const char* arrow : {"Arrow1", "Arrow2"}) {
+    EXPECT_EQ(component<MyLookAt>(arrow).target.get(), &object("LaterStop")) << arrow;
+  }
+}
 
 TEST_F(ParkedActionsTest, InDriveNothingHappens) {
   loadStop();
