@@ -22,6 +22,8 @@ void FieldCodec<AnimatorPose>::read(AnimatorPose& value, const nlohmann::json& d
       value.position = readPart<glm::vec3>(item, context);
     else if (key == "rotation")
       value.rotation = readPart<glm::quat>(item, context);
+    else if (key == "active")
+      value.active = readPart<bool>(item, context);
     else
       context.fail("a pose has no key '" + key + "'");
   }
@@ -31,6 +33,7 @@ nlohmann::json FieldCodec<AnimatorPose>::write(const AnimatorPose& value) {
   nlohmann::json out = {{"object", FieldCodec<Ref<SceneObject>>::write(value.object)}};
   if (value.position) out["position"] = FieldCodec<glm::vec3>::write(*value.position);
   if (value.rotation) out["rotation"] = FieldCodec<glm::quat>::write(*value.rotation);
+  if (value.active) out["active"] = *value.active;
   return out;
 }
 

@@ -35,6 +35,7 @@ void Obstacles::react(int hits) {
   changeMaterial();
   if (!fatal) object().setTag("Untagged");
   gpm->crashSound->play();
+  gpm->showHit(kFatalHits - std::min(hits, kFatalHits));
   if (isAnimator) setAnimatorSpeed(0.f);
   if (fatal) callLater("LevelFail", kLevelFailSeconds);
   reacted = true;
