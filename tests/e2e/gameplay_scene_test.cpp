@@ -20,9 +20,12 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/rigid_body.h"
+
+#include "engine/ui/text.h"
 #include "game/gameplay/game_play_manager.h"
 #include "game/gameplay/level_manager.h"
 #include "game/state/game_constants.h"
+#include "game/world/objectives/dialog_script.h"
 #include "support/temp_folder.h"
 #include "vehicle/vehicle_controller.h"
 #include "vehicle/vehicle_system.h"
@@ -101,6 +104,22 @@ TEST_F(GameplaySceneTest, EveryLevelSlotActivatesItsLayoutAndEnvironmentAndPlace
       }
       EXPECT_EQ(activeLayouts, 1);
     }
+  }
+}
+
+// The first level of each road mode opens with the hint panel, which tells the road's rules in this game's words:
+// the story dialog's per-level messages stay on the dialog panel and never reach the hint.
+TEST_F(GameplaySceneTest, TheRoadModesFirstLevelHintShowsTheRoadRules) {
+  for (int mode : {2, 3}) {
+    SCOPED_TRACE("mode " + std::to_string(mode));
+    play(mode, 1, 1, 0.5);
+    ASSERT_TRUE(find("DrivingHint").activeInHierarchy());
+    const std::string& hint = find("DrivingHint/Message").getComponent<Text>()->text;
+    EXPECT_THAT(hint, ::testing::StartsWith("Signal before every turn, wait for green at the lights"));
+    for (std::string_view story : game::DialogScript::kLevelTexts) EXPECT_NE(hint, story);
+    EXPECT_EQ(find("DrivingHint").getComponent<game::DialogScript>(), nullptr);
+    EXPECT_NE(find("Dialog").getComponent<game::DialogScript>(), nullptr);
+    EXPECT_TRUE(find("DrivingDisplay").activeInHierarchy()) << "the hint shows over the driving display";
   }
 }
 
