@@ -20,7 +20,6 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/rigid_body.h"
-
 #include "engine/ui/text.h"
 #include "game/gameplay/game_play_manager.h"
 #include "game/gameplay/level_manager.h"
