@@ -208,6 +208,7 @@ TEST_F(GameplaySceneTest, TheConesOfALevelSleepUntilTheVehicleHitsOne) {
   }
   EXPECT_FALSE(cone.getComponent<RigidBody>()->isSleeping());
   EXPECT_GT(glm::length(cone.transform().position() - stood), 0.3f);
+}
 
 // A level file with a mistake (here a reference to an object that does not exist) keeps the whole scene from
 // loading: one console error names the file and the JSON path, and the game stays where it was.
