@@ -47,6 +47,16 @@ def _object(name, mesh, mat):
     return obj
 
 
+def _bevelled(obj, bevel, segments):
+    """Rounds the object's edges by a bevel modifier of the given width (none at width 0)."""
+    if bevel > 0.0:
+        mod = obj.modifiers.new("Bevel", "BEVEL")
+        mod.width = bevel
+        mod.segments = segments
+        mod.limit_method = "ANGLE"
+    return obj
+
+
 def box(name, mat, lo, hi, bevel=0.0, segments=2):
     """An axis-aligned box between two game-space corners, its edges rounded by a bevel modifier."""
     mesh = bpy.data.meshes.new(name)
@@ -59,12 +69,7 @@ def box(name, mat, lo, hi, bevel=0.0, segments=2):
     b.to_mesh(mesh)
     b.free()
     obj = _object(name, mesh, mat)
-    if bevel > 0.0:
-        mod = obj.modifiers.new("Bevel", "BEVEL")
-        mod.width = bevel
-        mod.segments = segments
-        mod.limit_method = "ANGLE"
-    return obj
+    return _bevelled(obj, bevel, segments)
 
 
 def prism(name, mat, profile, x0, x1, bevel=0.0, segments=2):
@@ -84,12 +89,7 @@ def prism(name, mat, profile, x0, x1, bevel=0.0, segments=2):
     b.to_mesh(mesh)
     b.free()
     obj = _object(name, mesh, mat)
-    if bevel > 0.0:
-        mod = obj.modifiers.new("Bevel", "BEVEL")
-        mod.width = bevel
-        mod.segments = segments
-        mod.limit_method = "ANGLE"
-    return obj
+    return _bevelled(obj, bevel, segments)
 
 
 def frustum(name, mat, bottom, top):
@@ -120,12 +120,7 @@ def cylinder(name, mat, centre, radius, depth, axis="x", vertices=24, bevel=0.0)
     elif axis == "z":
         obj.rotation_euler = (1.5707963, 0.0, 0.0)
     obj.data.materials.append(mat)
-    if bevel > 0.0:
-        mod = obj.modifiers.new("Bevel", "BEVEL")
-        mod.width = bevel
-        mod.segments = 2
-        mod.limit_method = "ANGLE"
-    return obj
+    return _bevelled(obj, bevel, 2)
 
 
 def cone(name, mat, centre, radius, height, vertices=20):
