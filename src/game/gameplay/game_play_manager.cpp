@@ -17,6 +17,7 @@
 #include "game/services/analytics.h"
 #include "game/services/kelvo_ad_handler.h"
 #include "game/state/game_constants.h"
+#include "game/state/scene_tags.h"
 
 namespace curbside::game {
 
@@ -30,7 +31,7 @@ constexpr char kCharacterSelectionScene[] = "CharacterSelection";
 
 // The menu music survives into the gameplay scene; a scene started on its own has none.
 void silenceMenuMusic(Engine& engine) {
-  SceneObject* music = engine.scenes().findWithTag("Music");
+  SceneObject* music = engine.scenes().findWithTag(tags::kMenuMusic);
   AudioSource* source = music ? music->getComponent<AudioSource>() : nullptr;
   if (source) source->setVolume(0.f);
 }

@@ -5,6 +5,7 @@
 #include "game/gameplay/game_play_manager.h"
 #include "game/rewind/tag_checker.h"
 #include "game/rewind/time_body.h"
+#include "game/state/scene_tags.h"
 #include "vehicle/replay_recorder.h"
 
 namespace curbside::game {
@@ -14,7 +15,7 @@ void GamePlayManager::retryDialog() {
   engine().clock().setTimeScale(1.f);
   mainCanvas->setActive(false);
   retryPanel->setActive(false);
-  player->setTag(TagChecker::kOutOfPlayTag);
+  player->setTag(tags::kUntagged);
   requiredComponent<TimeBody>(*player, "TimeBody").StartRewind();
   callLater("retryDialog1", kRewindSeconds);
 }
@@ -22,7 +23,7 @@ void GamePlayManager::retryDialog() {
 void GamePlayManager::retryDialog1() {
   mainCanvas->setActive(true);
   if (TagChecker* checker = firstActiveInScene<TagChecker>(object().scene())) checker->tagRechanger();
-  player->setTag(TagChecker::kPlayerTag);
+  player->setTag(tags::kPlayer);
   requiredComponent<TimeBody>(*player, "TimeBody").StopRewind();
 }
 

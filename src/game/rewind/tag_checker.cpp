@@ -2,12 +2,13 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/type_registry.h"
+#include "game/state/scene_tags.h"
 
 namespace curbside::game {
 
-void TagChecker::tagChanger() { object().setTag(kOutOfPlayTag); }
+void TagChecker::tagChanger() { object().setTag(tags::kUntagged); }
 
-void TagChecker::tagRechanger() { object().setTag(kPlayerTag); }
+void TagChecker::tagRechanger() { object().setTag(tags::kPlayer); }
 
 void TagChecker::registerType(TypeRegistry& types) {
   types.add<TagChecker>("TagChecker")

@@ -11,6 +11,7 @@
 #include "engine/physics/rigid_body.h"
 #include "game/gameplay/game_play_manager.h"
 #include "game/state/game_constants.h"
+#include "game/state/scene_tags.h"
 #include "game/world/objectives/destination_finish.h"
 #include "game/world/props/my_look_at.h"
 #include "vehicle/vehicle_camera.h"
@@ -31,9 +32,9 @@ struct ScoringZone {
 };
 
 constexpr ScoringZone kScoringZones[] = {
-    {"Left", &GameConstants::leftCheck, "leftExitTUrnON", "leftExitTUrnOFF", true},
-    {"Right", &GameConstants::rightCheck, "rightExitTUrnON", "rightExitTUrnOFF", true},
-    {"Signal", &GameConstants::signalSignCheck, "singalExitTUrnON", "singalExitTUrnOFF", false},
+    {tags::kLeftTurn, &GameConstants::leftCheck, "leftExitTUrnON", "leftExitTUrnOFF", true},
+    {tags::kRightTurn, &GameConstants::rightCheck, "rightExitTUrnON", "rightExitTUrnOFF", true},
+    {tags::kSignalZone, &GameConstants::signalSignCheck, "singalExitTUrnON", "singalExitTUrnOFF", false},
 };
 
 const ScoringZone* scoringZoneTagged(const SceneObject& zone) {
@@ -43,7 +44,7 @@ const ScoringZone* scoringZoneTagged(const SceneObject& zone) {
   return nullptr;
 }
 
-bool isPlayer(const Collider& collider) { return collider.object().compareTag("Player"); }
+bool isPlayer(const Collider& collider) { return collider.object().compareTag(tags::kPlayer); }
 
 }  // namespace
 
@@ -55,18 +56,18 @@ void DestinationPoint::onStart() {
 
 void DestinationPoint::onTriggerStay(Collider& other) {
   if (!isPlayer(other)) return;
-  if (object().compareTag("End")) {
+  if (object().compareTag(tags::kFinalBay)) {
     stayInFinalBay(other);
-  } else if (object().compareTag("checkPoint")) {
+  } else if (object().compareTag(tags::kHandOverBay)) {
     stayInHandOverBay(other);
-  } else if (object().compareTag("Hazard")) {
+  } else if (object().compareTag(tags::kStopPoint)) {
     stayAtStopPoint();
   }
 }
 
 void DestinationPoint::onTriggerExit(Collider& other) {
   if (!isPlayer(other)) return;
-  if (object().compareTag("End")) {
+  if (object().compareTag(tags::kFinalBay)) {
     leaveFinalBay();
   } else if (!turnCheck && scoringZoneTagged(object())) {
     leaveScoringZone();

@@ -9,6 +9,7 @@
 #include "engine/physics/rigid_body.h"
 #include "game/gameplay/game_play_manager.h"
 #include "game/state/game_constants.h"
+#include "game/state/scene_tags.h"
 #include "game/world/objectives/timer.h"
 #include "game/world/traffic/my_way_point.h"
 
@@ -80,7 +81,7 @@ void GarbageTruck::hidetimeImg() {}
 
 void GarbageTruck::onContactBegin(const Contact& contact) {
   engine().log().info("test");
-  if (!contact.otherObject || !contact.otherObject->compareTag(kTrafficTag)) return;
+  if (!contact.otherObject || !contact.otherObject->compareTag(tags::kTraffic)) return;
   countdown().timeLeft -= kTrafficPenaltySeconds;
   callLater("hidetimeImg", kTimeImageSeconds);
 }
