@@ -14,7 +14,7 @@
 
 #include "engine/core/argument.h"
 #include "engine/core/behaviour.h"
-#include "engine/core/field_codec.h"
+#include "engine/core/record_codec.h"
 
 namespace curbside {
 

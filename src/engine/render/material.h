@@ -1,10 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
-#include <nlohmann/json.hpp>
 #include <string>
-
-#include "engine/core/field_codec.h"
 
 namespace curbside {
 
@@ -18,12 +15,15 @@ struct Material {
   glm::vec2 textureOffset{0.f};
 
   bool operator==(const Material&) const = default;
-};
 
-template <>
-struct FieldCodec<Material> {
-  static void read(Material& value, const nlohmann::json& data, LoadContext& context);
-  static nlohmann::json write(const Material& value);
+  static constexpr const char* kDataName = "material";
+  template <class Self, class Visit>
+  static void visitFields(Self& self, Visit&& visit) {
+    visit("name", self.name);
+    visit("colour", self.colour);
+    visit("texture", self.texture);
+    visit("textureOffset", self.textureOffset);
+  }
 };
 
 }  // namespace curbside
