@@ -123,7 +123,6 @@ class DriverFixture : public VehicleSceneFixture {
     return runner.exitCode();
   }
   int frames() const { return frames_; }
-  bool logged(std::string_view text) { return engine().log().contains(text); }
 
  private:
   std::unique_ptr<app::ScenarioLanguage> language_;

@@ -92,7 +92,6 @@ class ScenarioFixture : public EngineFixture {
 
   int frames() const { return frames_; }
   app::ScenarioRunner& runner() { return *runner_; }
-  bool logged(std::string_view text) { return engine().log().contains(text); }
 
  private:
   std::unique_ptr<app::ScenarioLanguage> language_;

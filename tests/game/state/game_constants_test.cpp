@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/engine_fixture.h"
+#include "support/fresh_game_state.h"
 
 namespace curbside::game {
 namespace {
@@ -17,15 +18,10 @@ using ::testing::HasSubstr;
 
 class GameConstantsTest : public test::EngineFixture {
  protected:
-  void SetUp() override { GameConstants::resetForTests(); }
-  void TearDown() override { GameConstants::resetForTests(); }
+  test::FreshGameState gameState_;
 
   void writeStoreConfig(const std::string& json) { folder().write("assets/config/store.json", json); }
-  int errorLines() {
-    int count = 0;
-    for (const auto& line : engine().log().history()) count += line.level == Log::Level::Error;
-    return count;
-  }
+  int errorLines() { return static_cast<int>(test::linesAtLeast(engine().log(), Log::Level::Error).size()); }
 };
 
 TEST_F(GameConstantsTest, FreshRecordHoldsTheStartingValues) {

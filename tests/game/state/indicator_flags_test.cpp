@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/fresh_game_state.h"
+
 namespace curbside::game {
 namespace {
 
@@ -21,8 +23,7 @@ Flags flagsOf(const GameConstants& state) { return {state.leftCheck, state.right
 
 class IndicatorFlagsTest : public ::testing::Test {
  protected:
-  void SetUp() override { GameConstants::resetForTests(); }
-  void TearDown() override { GameConstants::resetForTests(); }
+  test::FreshGameState gameState_;
 
   GameConstants& state() { return GameConstants::get(); }
   void setFlags(Flags flags) {

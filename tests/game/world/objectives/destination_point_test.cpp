@@ -56,11 +56,11 @@ TEST_P(FinalBay, InDriveOnlyHintsThenParkingCompletesOnceAfterTheDelay) {
   EXPECT_FALSE(zone().oneTimeCheck);
   EXPECT_FALSE(carBody().isKinematic());
   EXPECT_FALSE(active("FinalCam"));
-  EXPECT_EQ(logged("player triggered"), 0);
+  EXPECT_EQ(linesLogged("player triggered"), 0);
 
   park();
   physicsSteps(1);
-  EXPECT_EQ(logged("player triggered"), 1);
+  EXPECT_EQ(linesLogged("player triggered"), 1);
   EXPECT_TRUE(carBody().isKinematic());
   EXPECT_TRUE(active("FinalCam"));
   EXPECT_FALSE(active("Canvas"));
@@ -82,7 +82,7 @@ TEST_P(FinalBay, InDriveOnlyHintsThenParkingCompletesOnceAfterTheDelay) {
   EXPECT_TRUE(active("MainCamera"));
 
   run(DestinationPoint::kCompleteSeconds + 1.0, Clock::kFixedStep);  // still standing in the bay, parked
-  EXPECT_EQ(logged("player triggered"), 1);
+  EXPECT_EQ(linesLogged("player triggered"), 1);
   EXPECT_EQ(GameConstants::get().activeLevel, 6);
 }
 
@@ -134,7 +134,7 @@ TEST_P(ScoringZone, ScoresOnceOnLeavingAndDeactivates) {
   moveCar(kOutside);
   physicsSteps(2);
   EXPECT_EQ(gpm().score, c.points);
-  EXPECT_EQ(logged(c.line), 1);
+  EXPECT_EQ(linesLogged(c.line), 1);
   EXPECT_TRUE(zone().turnCheck);
   EXPECT_FALSE(active("Zone"));
   EXPECT_EQ(car().indicatorState, vehicle::IndicatorState::Left);
@@ -146,7 +146,7 @@ TEST_P(ScoringZone, ScoresOnceOnLeavingAndDeactivates) {
   moveCar(kOutside);
   physicsSteps(3);
   EXPECT_EQ(gpm().score, c.points);
-  EXPECT_EQ(logged(c.line), 1);
+  EXPECT_EQ(linesLogged(c.line), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -183,7 +183,7 @@ TEST_P(StopPoint, EnteredInDriveCountsOnlyOnceParked) {
   park();
   physicsSteps(1);
   EXPECT_EQ(gpm().score, c.points);
-  EXPECT_EQ(logged(c.line), 1);
+  EXPECT_EQ(linesLogged(c.line), 1);
   EXPECT_EQ(GameConstants::get().stopPoints, 1);
   EXPECT_FALSE(active("Zone"));
   EXPECT_FALSE(active("StopHint"));
@@ -226,7 +226,7 @@ TEST_P(HandOverBay, ParkingPassesControlToTheLevelsNextVehicle) {
 
   park();
   physicsSteps(1);
-  EXPECT_EQ(logged("player triggered"), 1);
+  EXPECT_EQ(linesLogged("player triggered"), 1);
   EXPECT_TRUE(carBody().isKinematic());  // the first vehicle stays parked in the bay
   EXPECT_TRUE(active("NextBay"));
   EXPECT_TRUE(active("Dialog"));
@@ -262,7 +262,7 @@ TEST_P(HandOverBay, ParkingPassesControlToTheLevelsNextVehicle) {
   EXPECT_TRUE(active("Canvas"));
 
   leaveAndComeBack();  // still parked in the bay: the hand-over does not run again
-  EXPECT_EQ(logged("player triggered"), 1);
+  EXPECT_EQ(linesLogged("player triggered"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, HandOverBay,

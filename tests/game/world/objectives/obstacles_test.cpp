@@ -61,7 +61,7 @@ TEST_F(ObstaclesTest, ThreeRealContactsWithConesFailTheLevelThreeSecondsAfterThe
   EXPECT_EQ(object("Cones/Cone3").tag(), "obstacle");
   EXPECT_TRUE(obstacle("Cones/Cone3").levelEndCheck);
   EXPECT_TRUE(component<AudioSource>("Sounds/Crash").isPlaying());
-  EXPECT_EQ(logged("stop"), 0);
+  EXPECT_EQ(linesLogged("stop"), 0);
 
   run(Obstacles::kLevelFailSeconds - 1.0, Clock::kFixedStep);
   touch("Cones/Cone3");  // the third obstacle again: counted, but no second failure is scheduled
@@ -135,7 +135,7 @@ TEST_F(ObstaclesTest, AnAnimatedObstacleStopsMovingAtTheContact) {
   const glm::vec3 reached = object("Barrier/Arm").transform().localPosition();
   ASSERT_GT(reached.z, 0.5f);  // on its way
   touch("Barrier/Arm");
-  EXPECT_EQ(logged("stop"), 1);
+  EXPECT_EQ(linesLogged("stop"), 1);
   EXPECT_EQ(component<Animator>("Barrier").speed, 0.f);
   run(1.0, Clock::kFixedStep);
   EXPECT_EQ(object("Barrier/Arm").transform().localPosition(), reached);
@@ -148,7 +148,7 @@ TEST_F(ObstaclesTest, TheRetryOfferOpensOncePerAttemptThenTheLevelFails) {
   EXPECT_TRUE(GameConstants::get().retryCheck);
   EXPECT_EQ(engine().clock().timeScale(), 0.f);
   EXPECT_EQ(component<Animator>("Barrier").speed, 1.f);  // it moves again for the rewind
-  EXPECT_EQ(logged("stop"), 2);
+  EXPECT_EQ(linesLogged("stop"), 2);
   EXPECT_FALSE(failed());
 
   engine().clock().setTimeScale(1.f);
