@@ -47,6 +47,8 @@ TEST_F(GameConstantsTest, FreshRecordHoldsTheStartingValues) {
 }
 
 TEST_F(GameConstantsTest, ChoicesSurviveSceneLoadsAndEnginesUntilTheProcessStartsAgain) {
+  engine();
+  const GameConstants* before = &GameConstants::get();
   GameConstants::get().activeMode = 2;
   GameConstants::get().activeLevel = 7;
   GameConstants::get().activeCharacter = 4;
@@ -56,7 +58,7 @@ TEST_F(GameConstantsTest, ChoicesSurviveSceneLoadsAndEnginesUntilTheProcessStart
   loadScene("First", R"({"objects": [{"name": "a"}]})");
 
   const GameConstants& state = GameConstants::get();
-  EXPECT_EQ(&state, &GameConstants::get());
+  EXPECT_EQ(&state, before) << "one record for the process, not one per engine";
   EXPECT_EQ(state.activeMode, 2);
   EXPECT_EQ(state.activeLevel, 7);
   EXPECT_EQ(state.activeCharacter, 4);
