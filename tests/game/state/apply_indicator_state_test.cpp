@@ -1,4 +1,4 @@
-#include "game/state/indicator_flags.h"
+#include "game/state/apply_indicator_state.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ struct Flags {
 
 Flags flagsOf(const GameConstants& state) { return {state.leftCheck, state.rightCheck, state.hazardCheck}; }
 
-class IndicatorFlagsTest : public ::testing::Test {
+class ApplyIndicatorStateTest : public ::testing::Test {
  protected:
   test::FreshGameState gameState_;
 
@@ -33,7 +33,7 @@ class IndicatorFlagsTest : public ::testing::Test {
   }
 };
 
-TEST_F(IndicatorFlagsTest, EachStateSetsTheFlagsItGoverns) {
+TEST_F(ApplyIndicatorStateTest, EachStateSetsTheFlagsItGoverns) {
   struct Case {
     const char* what;
     Flags before;
@@ -59,7 +59,7 @@ TEST_F(IndicatorFlagsTest, EachStateSetsTheFlagsItGoverns) {
   }
 }
 
-TEST_F(IndicatorFlagsTest, LeftThenHazardThenOff) {
+TEST_F(ApplyIndicatorStateTest, LeftThenHazardThenOff) {
   applyIndicatorState(state(), kLeft);
   applyIndicatorState(state(), kAll);
   EXPECT_EQ(flagsOf(state()), (Flags{true, false, true}));
