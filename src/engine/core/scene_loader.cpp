@@ -1,5 +1,6 @@
 #include "engine/core/scene_loader.h"
 
+#include <algorithm>
 #include <deque>
 #include <fstream>
 #include <set>
@@ -16,10 +17,12 @@ namespace {
 // Deep enough for any real layout; stops a file that includes or places itself.
 constexpr int kMaxNesting = 16;
 
-const std::set<std::string, std::less<>> kObjectKeys = {"id",       "name",  "tag",        "active",  "position",
-                                                        "rotation", "scale", "components", "children"};
-const std::set<std::string, std::less<>> kPlacementKeys = {
-    "template", "id", "name", "tag", "active", "position", "rotation", "scale", "components", "children", "set"};
+template <class V>
+V read(const nlohmann::json& data, LoadContext& context) {
+  V value{};
+  FieldCodec<V>::read(value, data, context);
+  return value;
+}
 
 void requireKeys(const nlohmann::json& data, const std::set<std::string, std::less<>>& allowed, LoadContext& context) {
   for (const auto& [key, value] : data.items()) {
@@ -110,75 +113,69 @@ SceneObject& SceneLoader::buildObject(const nlohmann::json& data, Build& build, 
   LoadContext& context = build.context;
   detail::expect(data.is_object(), data, "an object", context);
   if (data.contains("template")) return placeTemplate(data, build, parent, scope);
-  requireKeys(data, kObjectKeys, context);
+  requireObjectKeys(data, {}, context);
   if (!data.contains("name")) context.fail("an object needs a \"name\"");
-  std::string name;
-  {
-    auto step = context.at("name");
-    FieldCodec<std::string>::read(name, data["name"], context);
-  }
-  SceneObject& object = parent ? parent->createChild(name) : build.scene.createObject(name);
+  SceneObject& object = parent ? parent->createChild("") : build.scene.createObject("");
   applyObjectKeys(data, object, build, scope);
   return object;
 }
 
+// The keys of an object in data, in the order they apply: the id before the components that may refer to it, the
+// children last, so that a child's references find their targets in the parent.
+struct SceneLoader::ObjectKey {
+  std::string_view name;
+  void (*apply)(SceneLoader& loader, const nlohmann::json& value, SceneObject& object, Build& build, IdScope& scope);
+};
+
+const SceneLoader::ObjectKey SceneLoader::kObjectKeys[] = {
+    {"name", [](SceneLoader&, const nlohmann::json& value, SceneObject& object, Build& build,
+                IdScope&) { object.setName(read<std::string>(value, build.context)); }},
+    {"id",
+     [](SceneLoader&, const nlohmann::json& value, SceneObject& object, Build& build, IdScope& scope) {
+       const auto id = read<std::string>(value, build.context);
+       if (!scope.add(id, &object, nullptr)) build.context.fail("the id '" + id + "' is used twice");
+     }},
+    {"tag", [](SceneLoader&, const nlohmann::json& value, SceneObject& object, Build& build,
+               IdScope&) { object.setTag(read<std::string>(value, build.context)); }},
+    {"active", [](SceneLoader&, const nlohmann::json& value, SceneObject& object, Build& build,
+                  IdScope&) { object.setActive(read<bool>(value, build.context)); }},
+    {"position", [](SceneLoader&, const nlohmann::json& value, SceneObject& object, Build& build,
+                    IdScope&) { object.transform().setLocalPosition(read<glm::vec3>(value, build.context)); }},
+    {"rotation", [](SceneLoader&, const nlohmann::json& value, SceneObject& object, Build& build,
+                    IdScope&) { object.transform().setLocalEuler(read<glm::vec3>(value, build.context)); }},
+    {"scale", [](SceneLoader&, const nlohmann::json& value, SceneObject& object, Build& build,
+                 IdScope&) { object.transform().setLocalScale(read<glm::vec3>(value, build.context)); }},
+    {"components",
+     [](SceneLoader& loader, const nlohmann::json& value, SceneObject& object, Build& build, IdScope& scope) {
+       detail::expect(value.is_array(), value, "an array of components", build.context);
+       for (std::size_t i = 0; i < value.size(); ++i) {
+         auto item = build.context.at(i);
+         loader.readComponent(value[i], object, build, scope);
+       }
+     }},
+    {"children",
+     [](SceneLoader& loader, const nlohmann::json& value, SceneObject& object, Build& build, IdScope& scope) {
+       detail::expect(value.is_array(), value, "an array of objects", build.context);
+       loader.buildObjects(value, build, &object, scope);
+     }},
+};
+
+void SceneLoader::requireObjectKeys(const nlohmann::json& data, std::initializer_list<std::string_view> extra,
+                                    LoadContext& context) {
+  for (const auto& [key, value] : data.items()) {
+    const auto named = [&](std::string_view name) { return name == key; };
+    const bool known = std::ranges::any_of(kObjectKeys, [&](const ObjectKey& entry) { return named(entry.name); }) ||
+                       std::ranges::any_of(extra, named);
+    if (!known) context.fail("unknown key '" + key + "'");
+  }
+}
+
 void SceneLoader::applyObjectKeys(const nlohmann::json& data, SceneObject& object, Build& build, IdScope& scope) {
-  LoadContext& context = build.context;
-  if (data.contains("name")) {
-    auto step = context.at("name");
-    std::string name;
-    FieldCodec<std::string>::read(name, data["name"], context);
-    object.setName(std::move(name));
-  }
-  if (data.contains("id")) {
-    auto step = context.at("id");
-    std::string id;
-    FieldCodec<std::string>::read(id, data["id"], context);
-    if (!scope.add(id, &object, nullptr)) context.fail("the id '" + id + "' is used twice");
-  }
-  if (data.contains("tag")) {
-    auto step = context.at("tag");
-    std::string tag;
-    FieldCodec<std::string>::read(tag, data["tag"], context);
-    object.setTag(std::move(tag));
-  }
-  if (data.contains("active")) {
-    auto step = context.at("active");
-    bool active = true;
-    FieldCodec<bool>::read(active, data["active"], context);
-    object.setActive(active);
-  }
-  Transform& transform = object.transform();
-  glm::vec3 value;
-  if (data.contains("position")) {
-    auto step = context.at("position");
-    FieldCodec<glm::vec3>::read(value, data["position"], context);
-    transform.setLocalPosition(value);
-  }
-  if (data.contains("rotation")) {
-    auto step = context.at("rotation");
-    FieldCodec<glm::vec3>::read(value, data["rotation"], context);
-    transform.setLocalEuler(value);
-  }
-  if (data.contains("scale")) {
-    auto step = context.at("scale");
-    FieldCodec<glm::vec3>::read(value, data["scale"], context);
-    transform.setLocalScale(value);
-  }
-  if (data.contains("components")) {
-    auto step = context.at("components");
-    const nlohmann::json& components = data["components"];
-    detail::expect(components.is_array(), components, "an array of components", context);
-    for (std::size_t i = 0; i < components.size(); ++i) {
-      auto item = context.at(i);
-      readComponent(components[i], object, build, scope);
-    }
-  }
-  if (data.contains("children")) {
-    auto step = context.at("children");
-    const nlohmann::json& children = data["children"];
-    detail::expect(children.is_array(), children, "an array of objects", context);
-    buildObjects(children, build, &object, scope);
+  for (const ObjectKey& key : kObjectKeys) {
+    const auto value = data.find(key.name);
+    if (value == data.end()) continue;
+    auto step = build.context.at(key.name);
+    key.apply(*this, *value, object, build, scope);
   }
 }
 
@@ -236,7 +233,7 @@ void SceneLoader::include(const nlohmann::json& data, Build& build, SceneObject*
 
 SceneObject& SceneLoader::placeTemplate(const nlohmann::json& data, Build& build, SceneObject* parent, IdScope& scope) {
   LoadContext& context = build.context;
-  requireKeys(data, kPlacementKeys, context);
+  requireObjectKeys(data, {"template", "set"}, context);
   std::string name;
   {
     auto step = context.at("template");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -40,6 +41,8 @@ class SceneLoader {
 
  private:
   struct Build;
+  struct ObjectKey;
+  static const ObjectKey kObjectKeys[];
 
   void buildObjects(const nlohmann::json& list, Build& build, SceneObject* parent, IdScope& scope);
   SceneObject& buildObject(const nlohmann::json& data, Build& build, SceneObject* parent, IdScope& scope);
@@ -47,6 +50,8 @@ class SceneLoader {
   SceneObject& buildTemplateRoot(const std::string& name, Build& build, SceneObject* parent, IdScope& outer);
   void include(const nlohmann::json& data, Build& build, SceneObject* parent, IdScope& scope);
   void applyObjectKeys(const nlohmann::json& data, SceneObject& object, Build& build, IdScope& scope);
+  static void requireObjectKeys(const nlohmann::json& data, std::initializer_list<std::string_view> extra,
+                                LoadContext& context);
   void readComponent(const nlohmann::json& data, SceneObject& object, Build& build, IdScope& scope);
   void applySet(const nlohmann::json& set, SceneObject& object, Build& build);
   void readFields(const nlohmann::json& data, Component& component, Build& build);
