@@ -1,7 +1,7 @@
 #include "vehicle/driver_control_panel.h"
 
 #include "engine/core/math.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "vehicle/vehicle_system.h"
 
 namespace curbside::vehicle {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "vehicle/vehicle_controller.h"
 #include "vehicle/vehicle_system.h"
 

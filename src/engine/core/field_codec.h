@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/argument.h"
+#include "engine/core/fwd.h"
 #include "engine/core/load_context.h"
 #include "engine/core/math.h"
 #include "engine/core/tracked.h"
@@ -21,7 +22,7 @@ class Component;
 // How one kind of field value is read from scene data and written back (for printing and checks).
 // Specialise it for a new value type next to that type. Readers are strict: a value of the wrong
 // JSON type is refused through the context, which names the file and JSON path.
-template <class V, class Enable = void>
+template <class V, class Enable>
 struct FieldCodec;
 
 namespace detail {

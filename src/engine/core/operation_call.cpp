@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/core/field_codec.h"
+#include "engine/core/load_context.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/type_registry.h"
 

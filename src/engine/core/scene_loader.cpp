@@ -48,8 +48,12 @@ struct SceneLoader::Build {
   int depth = 0;
 };
 
+SceneLoader::SceneLoader(Engine& engine) : engine_(&engine) {}
+
+SceneLoader::~SceneLoader() = default;
+
 const nlohmann::json& SceneLoader::readJson(const std::string& relativePath) {
-  if (auto it = cache_.find(relativePath); it != cache_.end()) return it->second;
+  if (auto it = cache_.find(relativePath); it != cache_.end()) return *it->second;
   LoadContext context(relativePath);
   if (!isSafeRelativePath(relativePath)) context.fail("not a relative path inside the assets folder");
   std::ifstream in(engine_->settings().assetsDir / relativePath, std::ios::binary);
@@ -62,7 +66,7 @@ const nlohmann::json& SceneLoader::readJson(const std::string& relativePath) {
   } catch (const nlohmann::json::parse_error& error) {
     context.fail(std::string("malformed JSON: ") + error.what());
   }
-  return cache_.emplace(relativePath, std::move(parsed)).first->second;
+  return *cache_.emplace(relativePath, std::make_unique<const nlohmann::json>(std::move(parsed))).first->second;
 }
 
 const nlohmann::json& SceneLoader::readFile(const std::string& relativePath, Build& build) {
@@ -198,6 +202,11 @@ void SceneLoader::readComponent(const nlohmann::json& data, SceneObject& object,
     if (!scope.add(id, nullptr, &component)) context.fail("the id '" + id + "' is used twice");
   }
   readFields(data, component, build);
+  for (const TypeInfo* info = type; info; info = info->base) {
+    for (const auto& contract : info->loadChecks) {
+      context.afterResolve([&component, &contract](LoadContext& where) { contract(component, where); });
+    }
+  }
 }
 
 void SceneLoader::readFields(const nlohmann::json& data, Component& component, Build& build) {

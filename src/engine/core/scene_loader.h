@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
@@ -30,7 +30,8 @@ class Component;
 // the JSON path, and the half-built objects are thrown away without a single lifecycle call.
 class SceneLoader {
  public:
-  explicit SceneLoader(Engine& engine) : engine_(&engine) {}
+  explicit SceneLoader(Engine& engine);
+  ~SceneLoader();
 
   // Reads and parses a file below the assets folder; cached, since templates are placed often.
   const nlohmann::json& readJson(const std::string& relativePath);
@@ -58,7 +59,8 @@ class SceneLoader {
   const nlohmann::json& readFile(const std::string& relativePath, Build& build);
 
   Engine* engine_;
-  std::map<std::string, nlohmann::json, std::less<>> cache_;
+  // Parsed files by path; held by pointer so that this header needs only the JSON library's declarations.
+  std::map<std::string, std::unique_ptr<const nlohmann::json>, std::less<>> cache_;
 };
 
 }  // namespace curbside

@@ -1,6 +1,15 @@
 #include "engine/core/type_registry.h"
 
+#include "engine/core/engine.h"
+#include "engine/core/load_context.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/type_builder.h"
+
 namespace curbside {
+
+void detail::failMissingPart(const SceneObject& object, std::type_index part, LoadContext& where) {
+  where.fail("'" + object.path() + "' has no " + object.engine().types().of(part).name);
+}
 
 const FieldInfo* TypeInfo::field(std::string_view fieldName) const {
   for (const TypeInfo* type = this; type; type = type->base) {

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
@@ -10,14 +11,20 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/gameplay/level_catalogue.h"
 #include "game/gameplay/level_manager.h"
+#include "game/rewind/time_body.h"
 #include "game/services/analytics.h"
 #include "game/services/kelvo_ad_handler.h"
 #include "game/state/game_constants.h"
 #include "game/state/scene_tags.h"
+#include "vehicle/replay_recorder.h"
+#include "vehicle/vehicle_camera.h"
+#include "vehicle/vehicle_controller.h"
 
 namespace curbside::game {
 
@@ -223,8 +230,8 @@ std::string GamePlayManager::playTimeBucket(double minutes) {
 
 void GamePlayManager::registerType(TypeRegistry& types) {
   types.add<GamePlayManager>("GamePlayManager")
-      .field("player", &GamePlayManager::player)
-      .field("mainCam", &GamePlayManager::mainCam)
+      .field("player", &GamePlayManager::player, PlayerVehicleParts{})
+      .field("mainCam", &GamePlayManager::mainCam, Needs<vehicle::VehicleCamera>{})
       .field("mainCanvas", &GamePlayManager::mainCanvas)
       .field("skipReplay", &GamePlayManager::skipReplay)
       .field("loadingPanel", &GamePlayManager::loadingPanel)
@@ -255,12 +262,12 @@ void GamePlayManager::registerType(TypeRegistry& types) {
       .field("stopBoardText", &GamePlayManager::stopBoardText)
       .field("seatBeltBtn", &GamePlayManager::seatBeltBtn)
       .field("engineBtn", &GamePlayManager::engineBtn)
-      .field("gearTransmission", &GamePlayManager::gearTransmission)
+      .field("gearTransmission", &GamePlayManager::gearTransmission, Needs<Animator>{})
       .field("reverseBtn", &GamePlayManager::reverseBtn)
       .field("brakeBtn", &GamePlayManager::brakeBtn)
       .field("driveBtn", &GamePlayManager::driveBtn)
       .field("raceBtn", &GamePlayManager::raceBtn)
-      .field("changeControlsBtn", &GamePlayManager::changeControlsBtn)
+      .field("changeControlsBtn", &GamePlayManager::changeControlsBtn, Needs<Image>{})
       .field("steeringBtn", &GamePlayManager::steeringBtn)
       .field("ButtonBtn", &GamePlayManager::ButtonBtn)
       .field("scoreBoard", &GamePlayManager::scoreBoard)

@@ -6,12 +6,16 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_lookup.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/ui/text.h"
 #include "game/gameplay/game_play_manager.h"
 #include "game/gameplay/level_catalogue.h"
+#include "game/rewind/time_body.h"
 #include "game/state/game_constants.h"
+#include "vehicle/replay_recorder.h"
 #include "vehicle/vehicle_camera.h"
+#include "vehicle/vehicle_controller.h"
 
 namespace curbside::game {
 
@@ -139,16 +143,16 @@ void LevelManager::registerType(TypeRegistry& types) {
       .field("character", &LevelManager::character)
       .field("mode", &LevelManager::mode)
       .field("stops", &LevelManager::stops)
-      .field("players", &LevelManager::players)
+      .field("players", &LevelManager::players, PlayerVehicleParts{})
       .field("mirror", &LevelManager::mirror)
       .field("scoreBoard", &LevelManager::scoreBoard)
       .field("stopBoard", &LevelManager::stopBoard)
-      .field("lvl15car", &LevelManager::lvl15car)
-      .field("lvl16car", &LevelManager::lvl16car)
-      .field("lvl19car", &LevelManager::lvl19car)
-      .field("lvl22car", &LevelManager::lvl22car)
-      .field("lvl28car", &LevelManager::lvl28car)
-      .field("lvl29car", &LevelManager::lvl29car)
+      .field("lvl15car", &LevelManager::lvl15car, PlayerVehicleParts{})
+      .field("lvl16car", &LevelManager::lvl16car, PlayerVehicleParts{})
+      .field("lvl19car", &LevelManager::lvl19car, PlayerVehicleParts{})
+      .field("lvl22car", &LevelManager::lvl22car, PlayerVehicleParts{})
+      .field("lvl28car", &LevelManager::lvl28car, PlayerVehicleParts{})
+      .field("lvl29car", &LevelManager::lvl29car, PlayerVehicleParts{})
       .operation("loadLevel", &LevelManager::loadLevel)
       .operation("startGame", &LevelManager::startGame)
       .operation("togglePlayer", &LevelManager::togglePlayer);

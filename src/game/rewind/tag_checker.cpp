@@ -1,7 +1,7 @@
 #include "game/rewind/tag_checker.h"
 
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "game/state/scene_tags.h"
 
 namespace curbside::game {

@@ -10,7 +10,7 @@
 #include "app/scenario/scenario_parser.h"
 #include "app/scenario/scenario_runner.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "engine/ui/register_ui_types.h"
 #include "vehicle/vehicle_controller.h"
 #include "vehicle/vehicle_scene_fixture.h"

@@ -7,7 +7,7 @@
 #include "app/scenario/scenario_language.h"
 #include "app/scenario/scenario_parser.h"
 #include "app/scenario/scenario_runner.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "engine/ui/register_ui_types.h"
 #include "support/engine_fixture.h"
 

@@ -6,14 +6,17 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_lookup.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/gameplay/game_play_manager.h"
 #include "game/state/game_constants.h"
 #include "game/state/scene_tags.h"
 #include "game/world/objectives/destination_finish.h"
+#include "game/world/objectives/dialog_script.h"
 #include "game/world/props/my_look_at.h"
+#include "game/world/props/rotate_around.h"
 #include "vehicle/vehicle_camera.h"
 #include "vehicle/vehicle_controller.h"
 #include "vehicle/vehicle_system.h"
@@ -45,6 +48,16 @@ const ScoringZone* scoringZoneTagged(const SceneObject& zone) {
 }
 
 bool isPlayer(const Collider& collider) { return collider.object().compareTag(tags::kPlayer); }
+
+// What a zone reaches through the gameplay manager: every zone turns the arrows toward itself, and a hand-over bay
+// also writes the dialog and moves the final camera over to the second vehicle.
+void requireZoneParts(const DestinationPoint& zone, LoadContext& where) {
+  if (!zone.gpm) return;
+  requireParts<MyLookAt>(zone.gpm->arrow, where);
+  if (!zone.object().compareTag(tags::kHandOverBay)) return;
+  requireParts<DialogScript>(zone.gpm->dialogScript, where);
+  requireParts<RotateAround>(zone.gpm->finalCam, where);
+}
 
 }  // namespace
 
@@ -164,9 +177,10 @@ void DestinationPoint::LevelFail() { failLevel(*gpm); }
 
 void DestinationPoint::registerType(TypeRegistry& types) {
   types.add<DestinationPoint>("DestinationPoint")
+      .check(requireZoneParts)
       .field("gpm", &DestinationPoint::gpm)
       .field("materialToRender", &DestinationPoint::materialToRender)
-      .field("FinishSticker", &DestinationPoint::FinishSticker)
+      .field("FinishSticker", &DestinationPoint::FinishSticker, Needs<MeshRenderer>{})
       .field("materialToSticker", &DestinationPoint::materialToSticker)
       .field("materialToStickerOrg", &DestinationPoint::materialToStickerOrg)
       .field("objHide", &DestinationPoint::objHide)

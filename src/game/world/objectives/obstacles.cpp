@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_lookup.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "engine/physics/contact.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/gameplay/game_play_manager.h"
@@ -83,9 +83,10 @@ void Obstacles::Complete() { completeLevel(*gpm); }
 
 void Obstacles::registerType(TypeRegistry& types) {
   types.add<Obstacles>("Obstacles")
+      .needs<MeshRenderer>()
       .field("gpm", &Obstacles::gpm)
       .field("materialToRender", &Obstacles::materialToRender)
-      .field("FinishSticker", &Obstacles::FinishSticker)
+      .field("FinishSticker", &Obstacles::FinishSticker, Needs<MeshRenderer>{})
       .field("materialToSticker", &Obstacles::materialToSticker)
       .field("materialToStickerOrg", &Obstacles::materialToStickerOrg)
       .field("objectMaterial", &Obstacles::objectMaterial)

@@ -3,7 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "engine/physics/collider.h"
 #include "game/state/scene_tags.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_lookup.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/rigid_body.h"
 #include "game/gameplay/game_play_manager.h"
@@ -96,8 +96,12 @@ Timer& GarbageTruck::countdown() const { return requiredComponent<Timer>(*gpm->t
 
 void GarbageTruck::registerType(TypeRegistry& types) {
   types.add<GarbageTruck>("GarbageTruck")
+      .needs<Animator>()
+      .check([](const GarbageTruck& truck, LoadContext& where) {
+        if (truck.gpm) requireParts<Timer>(truck.gpm->time, where);  // the countdown that bumps cost time
+      })
       .field("gpm", &GarbageTruck::gpm)
-      .field("civilian", &GarbageTruck::civilian)
+      .field("civilian", &GarbageTruck::civilian, Needs<Animator, MyWayPoint>{})
       .field("trashCan", &GarbageTruck::trashCan)
       .field("hooks", &GarbageTruck::hooks)
       .field("truckBody", &GarbageTruck::truckBody)

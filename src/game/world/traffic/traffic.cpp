@@ -1,7 +1,7 @@
 #include "game/world/traffic/traffic.h"
 
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "engine/physics/collider.h"
 #include "game/gameplay/game_play_manager.h"
 #include "game/state/scene_tags.h"
