@@ -55,7 +55,7 @@ inline nlohmann::json& managerData(nlohmann::json& scene) { return scene["object
 // need, which are generated here: layouts "Layouts/M<mode>L<level>", start points, environments "Env<mode>",
 // mirrors "Mirror<c>", final cameras "FinalCam<c>" and placeholder vehicles for 2 and 4 to 10.
 inline nlohmann::json gameplaySceneJson(SlotCounts counts = {}) {
-  std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "data" / "gameplay_scene.json");
+  std::ifstream file(CURBSIDE_TESTS_DIR "/game/gameplay/data/gameplay_scene.json");
   nlohmann::json scene = nlohmann::json::parse(file);
   nlohmann::json slots = {{"name", "Slots"}, {"children", nlohmann::json::array()}};
   auto add = [&slots](nlohmann::json object) { slots["children"].push_back(std::move(object)); };

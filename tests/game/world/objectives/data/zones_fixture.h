@@ -41,7 +41,7 @@ class ZonesFixture : public WorldFixture {
   void loadZones(int level, const std::string& zoneTag, const std::function<void(nlohmann::json&)>& edit = {}) {
     for (const char* clip : {"crash", "taa"}) AudioSystem::of(engine()).clips().add(clip, 1.0);
     GameConstants::get().activeLevel = level;
-    std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "zones_scene.json");
+    std::ifstream file(CURBSIDE_TESTS_DIR "/game/world/objectives/data/zones_scene.json");
     nlohmann::json data = nlohmann::json::parse(file);
     if (edit) edit(data);
     loadScene("Zones", data.dump());
