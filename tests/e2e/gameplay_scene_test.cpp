@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -12,6 +15,7 @@
 #include "app/driver/route.h"
 #include "app/register_all_types.h"
 #include "engine/core/engine.h"
+#include "engine/core/load_context.h"
 #include "engine/core/math.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -142,6 +146,35 @@ TEST_F(GameplaySceneTest, EveryVehicleCanBeParkedInTheFirstBayWithoutTouchingACo
     for (int frame = 0; frame < 420; ++frame) engine->frame(kFrame);
     EXPECT_TRUE(manager().levelCompletePanel->activeSelf());
     EXPECT_EQ(GameConstants::get().hitCount, 0);
+  }
+}
+
+// The set-up contracts hold the shipped data to what play reaches for: a vehicle template without its rewind
+// recorder is refused when the gameplay scene loads, naming the scene file and the vehicle, not found mid-play.
+TEST_F(GameplaySceneTest, AVehicleWithoutItsRewindRecorderIsRefusedWhenTheSceneLoads) {
+  test::TempFolder copy;
+  std::filesystem::copy(CURBSIDE_ASSETS_DIR, copy.path() / "assets", std::filesystem::copy_options::recursive);
+  const auto vehicleTemplate = copy.path() / "assets" / "templates" / "Vehicle.json";
+  std::ifstream in(vehicleTemplate);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  const std::string recorder = R"({"type": "TimeBody"},)";
+  ASSERT_NE(text.find(recorder), std::string::npos);
+  text.erase(text.find(recorder), recorder.size());
+  std::ofstream(vehicleTemplate) << text;
+
+  EngineSettings settings;
+  settings.assetsDir = copy.path() / "assets";
+  settings.dataDir = data.path();
+  settings.echoLog = false;
+  Engine stripped(settings);
+  app::registerAllTypes(stripped.types());
+  try {
+    stripped.scenes().loadNow("GamePlay");
+    FAIL() << "loaded";
+  } catch (const LoadError& error) {
+    EXPECT_THAT(error.what(), ::testing::HasSubstr("scenes/GamePlay.json: /"));
+    EXPECT_THAT(error.what(), ::testing::MatchesRegex(".*'[^']*Vehicle1' has no TimeBody.*"));
   }
 }
 
