@@ -8,7 +8,12 @@
 namespace curbside {
 
 void detail::failMissingPart(const SceneObject& object, std::type_index part, LoadContext& where) {
-  where.fail("'" + object.path() + "' has no " + object.engine().types().of(part).name);
+  std::string partName = part.name();  // a type that the engine does not even know can be no part of the object
+  try {
+    partName = object.engine().types().of(part).name;
+  } catch (const UnknownNameError&) {
+  }
+  where.fail("'" + object.path() + "' has no " + partName);
 }
 
 const FieldInfo* TypeInfo::field(std::string_view fieldName) const {

@@ -12,19 +12,14 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/type_builder.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/gameplay/level_catalogue.h"
 #include "game/gameplay/level_manager.h"
-#include "game/rewind/time_body.h"
 #include "game/services/analytics.h"
 #include "game/services/kelvo_ad_handler.h"
 #include "game/state/game_constants.h"
 #include "game/state/scene_tags.h"
-#include "vehicle/replay_recorder.h"
-#include "vehicle/vehicle_camera.h"
-#include "vehicle/vehicle_controller.h"
 
 namespace curbside::game {
 
@@ -230,8 +225,8 @@ std::string GamePlayManager::playTimeBucket(double minutes) {
 
 void GamePlayManager::registerType(TypeRegistry& types) {
   types.add<GamePlayManager>("GamePlayManager")
-      .field("player", &GamePlayManager::player, PlayerVehicleParts{})
-      .field("mainCam", &GamePlayManager::mainCam, Needs<vehicle::VehicleCamera>{})
+      .field("player", &GamePlayManager::player)
+      .field("mainCam", &GamePlayManager::mainCam)
       .field("mainCanvas", &GamePlayManager::mainCanvas)
       .field("skipReplay", &GamePlayManager::skipReplay)
       .field("loadingPanel", &GamePlayManager::loadingPanel)

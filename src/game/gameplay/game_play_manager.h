@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
-#include "engine/core/fwd.h"
 #include "engine/core/tracked.h"
 
 namespace curbside {
@@ -17,18 +16,12 @@ class TypeRegistry;
 }  // namespace curbside
 
 namespace curbside::vehicle {
-class ReplayRecorder;
 class VehicleController;
-}  // namespace curbside::vehicle
+}
 
 namespace curbside::game {
 
 class LevelManager;
-class TimeBody;
-
-// What a vehicle the player can drive carries, checked when the scene loads: the gameplay manager drives, records
-// and rewinds the vehicle in `player` through these.
-using PlayerVehicleParts = Needs<RigidBody, vehicle::VehicleController, vehicle::ReplayRecorder, TimeBody>;
 
 // The controller of the gameplay scene: start-up of an attempt, completion and failure, coin rewards and the
 // rewarded-ad rewards, the rating offer, the one-time rewind offer, every way out of the scene, and the cockpit

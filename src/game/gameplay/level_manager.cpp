@@ -128,6 +128,9 @@ SceneObject* LevelManager::element(const std::vector<Ref<SceneObject>>& objects,
 
 void LevelManager::registerType(TypeRegistry& types) {
   types.add<LevelManager>("LevelManager")
+      .check([](const LevelManager& loader, LoadContext& where) {
+        if (loader.gpm) requireParts<vehicle::VehicleCamera>(loader.gpm->mainCam, where);  // it aims the camera
+      })
       .field("testMode", &LevelManager::testMode)
       .field("gpm", &LevelManager::gpm)
       .field("env", &LevelManager::env)
@@ -143,16 +146,16 @@ void LevelManager::registerType(TypeRegistry& types) {
       .field("character", &LevelManager::character)
       .field("mode", &LevelManager::mode)
       .field("stops", &LevelManager::stops)
-      .field("players", &LevelManager::players, PlayerVehicleParts{})
+      .field("players", &LevelManager::players)
       .field("mirror", &LevelManager::mirror)
       .field("scoreBoard", &LevelManager::scoreBoard)
       .field("stopBoard", &LevelManager::stopBoard)
-      .field("lvl15car", &LevelManager::lvl15car, PlayerVehicleParts{})
-      .field("lvl16car", &LevelManager::lvl16car, PlayerVehicleParts{})
-      .field("lvl19car", &LevelManager::lvl19car, PlayerVehicleParts{})
-      .field("lvl22car", &LevelManager::lvl22car, PlayerVehicleParts{})
-      .field("lvl28car", &LevelManager::lvl28car, PlayerVehicleParts{})
-      .field("lvl29car", &LevelManager::lvl29car, PlayerVehicleParts{})
+      .field("lvl15car", &LevelManager::lvl15car, Needs<vehicle::VehicleController>{})
+      .field("lvl16car", &LevelManager::lvl16car, Needs<vehicle::VehicleController>{})
+      .field("lvl19car", &LevelManager::lvl19car, Needs<vehicle::VehicleController>{})
+      .field("lvl22car", &LevelManager::lvl22car, Needs<vehicle::VehicleController>{})
+      .field("lvl28car", &LevelManager::lvl28car, Needs<vehicle::VehicleController>{})
+      .field("lvl29car", &LevelManager::lvl29car, Needs<vehicle::VehicleController>{})
       .operation("loadLevel", &LevelManager::loadLevel)
       .operation("startGame", &LevelManager::startGame)
       .operation("togglePlayer", &LevelManager::togglePlayer);

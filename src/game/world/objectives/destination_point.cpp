@@ -49,11 +49,13 @@ const ScoringZone* scoringZoneTagged(const SceneObject& zone) {
 
 bool isPlayer(const Collider& collider) { return collider.object().compareTag(tags::kPlayer); }
 
-// What a zone reaches through the gameplay manager: every zone turns the arrows toward itself, and a hand-over bay
-// also writes the dialog and moves the final camera over to the second vehicle.
+// What a zone reaches through the gameplay manager: every zone turns the arrows toward itself and may set the gear
+// hints through the main camera's view, and a hand-over bay also writes the dialog and moves the final camera over
+// to the second vehicle.
 void requireZoneParts(const DestinationPoint& zone, LoadContext& where) {
   if (!zone.gpm) return;
   requireParts<MyLookAt>(zone.gpm->arrow, where);
+  requireParts<vehicle::VehicleCamera>(zone.gpm->mainCam, where);
   if (!zone.object().compareTag(tags::kHandOverBay)) return;
   requireParts<DialogScript>(zone.gpm->dialogScript, where);
   requireParts<RotateAround>(zone.gpm->finalCam, where);

@@ -96,7 +96,6 @@ Timer& GarbageTruck::countdown() const { return requiredComponent<Timer>(*gpm->t
 
 void GarbageTruck::registerType(TypeRegistry& types) {
   types.add<GarbageTruck>("GarbageTruck")
-      .needs<Animator>()
       .check([](const GarbageTruck& truck, LoadContext& where) {
         if (truck.gpm) requireParts<Timer>(truck.gpm->time, where);  // the countdown that bumps cost time
       })
