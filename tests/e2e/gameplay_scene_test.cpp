@@ -6,7 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
@@ -149,19 +149,32 @@ TEST_F(GameplaySceneTest, EveryVehicleCanBeParkedInTheFirstBayWithoutTouchingACo
   }
 }
 
-// The set-up contracts hold the shipped data to what play reaches for: a vehicle template without its rewind
-// recorder is refused when the gameplay scene loads, naming the scene file and the vehicle, not found mid-play.
-TEST_F(GameplaySceneTest, AVehicleWithoutItsRewindRecorderIsRefusedWhenTheSceneLoads) {
+// Takes every component of type `type` off the objects with id `id` in the scene data, children included; returns
+// how many it took.
+int removeComponents(nlohmann::json& objects, const std::string& id, const std::string& type) {
+  int removed = 0;
+  for (auto& object : objects) {
+    if (object.contains("children")) removed += removeComponents(object["children"], id, type);
+    if (object.value("id", "") != id || !object.contains("components")) continue;
+    auto& components = object["components"];
+    for (auto it = components.begin(); it != components.end();) {
+      const bool match = (*it)["type"] == type;
+      removed += match;
+      it = match ? components.erase(it) : it + 1;
+    }
+  }
+  return removed;
+}
+
+// The set-up contracts hold the shipped data to what play reaches for: a guide arrow without its MyLookAt is refused
+// when the gameplay scene loads, naming the zone's file and the arrow, not found when the first zone starts.
+TEST_F(GameplaySceneTest, AGuideArrowWithoutItsLookAtIsRefusedWhenTheSceneLoads) {
   test::TempFolder copy;
   std::filesystem::copy(CURBSIDE_ASSETS_DIR, copy.path() / "assets", std::filesystem::copy_options::recursive);
-  const auto vehicleTemplate = copy.path() / "assets" / "templates" / "Vehicle.json";
-  std::ifstream in(vehicleTemplate);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  in.close();
-  const std::string recorder = R"({"type": "TimeBody"},)";
-  ASSERT_NE(text.find(recorder), std::string::npos);
-  text.erase(text.find(recorder), recorder.size());
-  std::ofstream(vehicleTemplate) << text;
+  const auto sceneFile = copy.path() / "assets" / "scenes" / "GamePlay.json";
+  nlohmann::json scene = nlohmann::json::parse(std::ifstream(sceneFile));
+  ASSERT_EQ(removeComponents(scene["objects"], "arrow", "MyLookAt"), 1);
+  std::ofstream(sceneFile) << scene.dump(2);
 
   EngineSettings settings;
   settings.assetsDir = copy.path() / "assets";
@@ -173,8 +186,9 @@ TEST_F(GameplaySceneTest, AVehicleWithoutItsRewindRecorderIsRefusedWhenTheSceneL
     stripped.scenes().loadNow("GamePlay");
     FAIL() << "loaded";
   } catch (const LoadError& error) {
-    EXPECT_THAT(error.what(), ::testing::HasSubstr("scenes/GamePlay.json: /"));
-    EXPECT_THAT(error.what(), ::testing::MatchesRegex(".*'[^']*Vehicle1' has no TimeBody.*"));
+    // Named at the zone that turns the arrow: the final bay's template, and its DestinationPoint.
+    EXPECT_THAT(error.what(), ::testing::HasSubstr("templates/LevelFinalBay.json: /object/components/"));
+    EXPECT_THAT(error.what(), ::testing::HasSubstr(": 'MainCamera/GuideArrow' has no MyLookAt"));
   }
 }
 
