@@ -32,10 +32,17 @@ class TimedScreenshot {
   bool requested_ = false;
 };
 
+// In a window the player's web and store pages open with the desktop's own opener; headless runs record them.
+EngineSettings windowSettings(const CommandLine& options) {
+  EngineSettings settings = engineSettings(options);
+  settings.useDesktopOpener = true;
+  return settings;
+}
+
 }  // namespace
 
 int runWindow(const CommandLine& options, const WindowRunOptions& run) {
-  Engine engine(engineSettings(options));
+  Engine engine(windowSettings(options));
   prepareGame(engine, options);
   std::unique_ptr<WindowSession> session;
   try {

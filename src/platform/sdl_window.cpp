@@ -59,8 +59,11 @@ glm::ivec2 Window::drawableSize() const {
   return size;
 }
 
-void Window::toggleFullscreen() {
-  fullscreen_ = !fullscreen_;
+void Window::toggleFullscreen() { setFullscreen(!fullscreen_); }
+
+void Window::setFullscreen(bool fullscreen) {
+  if (fullscreen == fullscreen_) return;
+  fullscreen_ = fullscreen;
   SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 

@@ -39,6 +39,8 @@ class Window {
 
   // Between a window and borderless full screen on its display.
   void toggleFullscreen();
+  void setFullscreen(bool fullscreen);
+  bool fullscreen() const { return fullscreen_; }
   // The display's refresh in Hz, 60 when the display does not say.
   int refreshRate() const;
 

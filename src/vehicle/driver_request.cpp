@@ -17,10 +17,14 @@ float held(const Input& keyboard, Key a, Key b) { return keyboard.keyHeld(a) || 
 DriverRequest DriverRequest::read(const Input& keyboard, const DriverControlPanel* panel, ControlScheme scheme) {
   DriverRequest request;
   request.throttle = held(keyboard, Key::Up, Key::W);
+  request.throttleIsKey = request.throttle > 0.f;
   request.brake = std::max(held(keyboard, Key::Down, Key::S), keyboard.keyHeld(Key::Space) ? 1.f : 0.f);
   request.steering = held(keyboard, Key::Right, Key::D) - held(keyboard, Key::Left, Key::A);
   if (!panel) return request;
-  if (panel->throttleHeld()) request.throttle = 1.f;
+  if (panel->throttleHeld()) {
+    request.throttle = 1.f;
+    request.throttleIsKey = false;
+  }
   if (panel->brakeHeld()) request.brake = 1.f;
   if (request.steering != 0.f) return request;
   if (scheme == ControlScheme::SteeringWheel) {

@@ -16,6 +16,7 @@ struct DriverRequest {
                                  // vehicle's steering speed
   float throttle = 0.f;          // 0..1
   float brake = 0.f;             // 0..1
+  bool throttleIsKey = false;    // the throttle comes from a held key alone (a controller's trigger is one)
 
   // Keyboard (arrows or WASD, Space brakes) and the on-screen panel together: the pedals add up, held steering
   // keys win over the panel, and the panel steers with its buttons or its wheel as the scheme says.

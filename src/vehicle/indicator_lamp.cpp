@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/type_builder.h"
 #include "vehicle/vehicle_controller.h"
@@ -21,7 +22,9 @@ void IndicatorLamp::onFrame() {
   const bool blinking = blinkingNow();
   if (blinking && !blinking_) blinkStart_ = now;
   blinking_ = blinking;
-  lit_ = blinking && std::fmod(now - blinkStart_, 2.0 * blinkInterval) < blinkInterval;
+  const bool lit = blinking && std::fmod(now - blinkStart_, 2.0 * blinkInterval) < blinkInterval;
+  if (lit != lit_ && tick) tick->play();
+  lit_ = lit;
   if (SceneObject* shown = light.get(); shown && shown->activeSelf() != lit_) shown->setActive(lit_);
 }
 
@@ -29,7 +32,8 @@ void IndicatorLamp::registerType(TypeRegistry& types) {
   types.add<IndicatorLamp>("IndicatorLamp")
       .field("side", &IndicatorLamp::side)
       .field("blinkInterval", &IndicatorLamp::blinkInterval)
-      .field("light", &IndicatorLamp::light);
+      .field("light", &IndicatorLamp::light)
+      .field("tick", &IndicatorLamp::tick);
 }
 
 }  // namespace curbside::vehicle

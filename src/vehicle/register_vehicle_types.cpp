@@ -7,6 +7,7 @@
 #include "vehicle/replay_recorder.h"
 #include "vehicle/vehicle_camera.h"
 #include "vehicle/vehicle_controller.h"
+#include "vehicle/vehicle_sounds.h"
 
 namespace curbside::vehicle {
 
@@ -18,6 +19,7 @@ void registerVehicleTypes(TypeRegistry& types) {
   DashboardButton::registerType(types);
   IndicatorLamp::registerType(types);
   ConstantMotion::registerType(types);
+  VehicleSounds::registerType(types);
 }
 
 }  // namespace curbside::vehicle

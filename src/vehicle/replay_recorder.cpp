@@ -38,6 +38,12 @@ void ReplayRecorder::stopReplay() {
   if (RigidBody* body = object().getComponent<RigidBody>()) body->setKinematic(wasKinematic_);
 }
 
+void ReplayRecorder::finishReplay() {
+  if (!replaying_) return;
+  setPose(samples_.back());
+  stopReplay();
+}
+
 void ReplayRecorder::toggleReplay() {
   if (replaying_) {
     stopReplay();
@@ -73,7 +79,8 @@ void ReplayRecorder::registerType(TypeRegistry& types) {
       .operation("toggleRecording", &ReplayRecorder::toggleRecording)
       .operation("startReplay", &ReplayRecorder::startReplay)
       .operation("stopReplay", &ReplayRecorder::stopReplay)
-      .operation("toggleReplay", &ReplayRecorder::toggleReplay);
+      .operation("toggleReplay", &ReplayRecorder::toggleReplay)
+      .operation("finishReplay", &ReplayRecorder::finishReplay);
 }
 
 }  // namespace curbside::vehicle

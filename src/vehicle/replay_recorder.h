@@ -26,6 +26,8 @@ class ReplayRecorder : public Behaviour {
   void startReplay();
   void stopReplay();
   void toggleReplay();
+  // Ends a replay under way at its last sample, where the vehicle stood when the replay began.
+  void finishReplay();
 
   bool recording() const { return recording_; }
   bool replaying() const { return replaying_; }

@@ -1,5 +1,6 @@
 #include "vehicle/vehicle_camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/math.h"
@@ -27,12 +28,29 @@ void VehicleCamera::onLateFrame() {
   Transform& own = transform();
   if (watched != followed_ || followSharpness <= 0.f) {
     followed_ = watched;
-    own.setPositionAndRotation(wanted.position, wanted.rotation);
-    return;
+    view_ = wanted;
+  } else {
+    // While shaking the camera stands off its place; the ease goes on from the place, not from the jolted view.
+    if (!shaking()) view_ = {own.position(), own.rotation()};
+    const float ease = 1.f - std::exp(-followSharpness * static_cast<float>(engine().clock().deltaTime()));
+    view_ = {glm::mix(view_.position, wanted.position, ease), glm::slerp(view_.rotation, wanted.rotation, ease)};
   }
-  const float ease = 1.f - std::exp(-followSharpness * static_cast<float>(engine().clock().deltaTime()));
-  own.setPositionAndRotation(glm::mix(own.position(), wanted.position, ease),
-                             glm::slerp(own.rotation(), wanted.rotation, ease));
+  shakeLeft_ = std::max(0.f, shakeLeft_ - static_cast<float>(engine().clock().deltaTime()));
+  own.setPositionAndRotation(view_.position + shakeOffset(), view_.rotation);
+}
+
+void VehicleCamera::shake(float metres) {
+  shakeMetres_ = std::max(metres, shaking() ? shakeMetres_ : 0.f);
+  shakeLeft_ = kShakeSeconds;
+}
+
+// Two sines of unrelated rates across and up the view: a jolt that reads as one, the same in every run.
+glm::vec3 VehicleCamera::shakeOffset() const {
+  if (!shaking()) return glm::vec3(0.f);
+  const float strength = shakeMetres_ * shakeLeft_ / kShakeSeconds;
+  const auto t = static_cast<float>(engine().clock().time());
+  const glm::vec3 across = view_.rotation * glm::vec3(1.f, 0.f, 0.f);
+  return strength * (across * std::sin(t * 53.f) + kWorldUp * 0.6f * std::sin(t * 71.f));
 }
 
 void VehicleCamera::registerType(TypeRegistry& types) {
@@ -45,7 +63,8 @@ void VehicleCamera::registerType(TypeRegistry& types) {
       .field("chaseHeight", &VehicleCamera::chaseHeight)
       .field("chaseLookHeight", &VehicleCamera::chaseLookHeight)
       .field("followSharpness", &VehicleCamera::followSharpness)
-      .operation("toggleView", &VehicleCamera::toggleView);
+      .operation("toggleView", &VehicleCamera::toggleView)
+      .operation("shake", &VehicleCamera::shake);
 }
 
 }  // namespace curbside::vehicle

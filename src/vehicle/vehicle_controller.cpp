@@ -1,6 +1,7 @@
 #include "vehicle/vehicle_controller.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/math.h"
 #include "engine/core/scene_object.h"
@@ -17,6 +18,11 @@ namespace curbside::vehicle {
 VehicleController::VehicleController() = default;
 
 VehicleController::~VehicleController() = default;
+
+void VehicleController::useDataSheet(const VehicleDataSheet& sheet) {
+  dataSheet_ = sheet;
+  definition = sheet.definition();
+}
 
 void VehicleController::startGearChange(int gear) {
   gear = clamp(gear, -1, drivetrain::lastForwardGear(definition));
@@ -81,8 +87,14 @@ void VehicleController::onPhysicsStep() {
   float drive = engaged ? drivetrain::driveForce(definition, gear_, throttle_, rpm_, speedAlong) : 0.f;
   if (brake_ > 0.f) drive = 0.f;
   const float brakeForce = brake_ * definition.brakeTorque / definition.wheelRadius;
-  rig_->command(steering_ * definition.steeringAngle, drive, brakeForce, seconds);
+  rig_->command(steering_ * steeringLock(speedAlong * drivetrain::kMetresPerSecondToKmh), drive, brakeForce, seconds);
   if (semiAutomaticGear && engaged) startGearChange(drivetrain::automaticGear(definition, gear_, rpm_));
+}
+
+float VehicleController::steeringLock(float kmh) const {
+  kmh = std::abs(kmh);
+  if (definition.fullLockSpeed <= 0.f || kmh <= definition.fullLockSpeed) return definition.steeringAngle;
+  return definition.steeringAngle * definition.fullLockSpeed / kmh;
 }
 
 void VehicleController::readDriver(float seconds) {
@@ -92,7 +104,9 @@ void VehicleController::readDriver(float seconds) {
   }
   steering_ = request.steeringIsWheel ? request.steering
                                       : moveTowards(steering_, request.steering, definition.steeringSpeed * seconds);
-  throttle_ = request.throttle;
+  const bool opening = request.throttleIsKey && request.throttle > throttle_ && definition.throttleRiseTime > 0.f;
+  throttle_ =
+      opening ? moveTowards(throttle_, request.throttle, seconds / definition.throttleRiseTime) : request.throttle;
   brake_ = request.brake;
 }
 
@@ -118,6 +132,7 @@ void VehicleController::showWheels() {
 void VehicleController::registerType(TypeRegistry& types) {
   types.add<VehicleController>("VehicleController")
       .field("definition", &VehicleController::definition)
+      .property<VehicleDataSheet>("dataSheet", &VehicleController::dataSheet, &VehicleController::useDataSheet)
       .field("registerAsPlayer", &VehicleController::registerAsPlayer)
       .field("engineRunning", &VehicleController::engineRunning)
       .field("acceptsDriverInput", &VehicleController::acceptsDriverInput)

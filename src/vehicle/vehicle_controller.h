@@ -7,6 +7,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/tracked.h"
 #include "vehicle/indicator_state.h"
+#include "vehicle/vehicle_data_sheet.h"
 #include "vehicle/vehicle_definition.h"
 
 namespace curbside {
@@ -25,7 +26,8 @@ class VehicleSystem;
 // flag (the park flag), with which no drive reaches the wheels whatever the gear. A gear change takes
 // definition.gearShiftTime of scaled time without drive.
 //
-// The definition is read when the vehicle first steps; the rigid body takes its mass.
+// The definition is read when the vehicle first steps; the rigid body takes its mass. Scene data gives either the
+// definition itself or a data sheet, from which the definition is worked out (VehicleDataSheet::definition).
 class VehicleController : public Behaviour {
  public:
   VehicleDefinition definition;
@@ -46,6 +48,10 @@ class VehicleController : public Behaviour {
   VehicleController();
   ~VehicleController() override;
 
+  const VehicleDataSheet& dataSheet() const { return dataSheet_; }
+  // Replaces the definition with the one the sheet gives.
+  void useDataSheet(const VehicleDataSheet& sheet);
+
   void startEngine() { engineRunning = true; }
   void stopEngine() { engineRunning = false; }
   // Starts the gear-change routine toward `gear` (clamped to -1..n-1); a change under way is replaced.
@@ -64,6 +70,8 @@ class VehicleController : public Behaviour {
   float steering() const { return steering_; }  // -1..1
   float throttle() const { return throttle_; }  // 0..1
   float brake() const { return brake_; }        // 0..1
+  // Degrees of the steered wheels at full steering when driving at `kmh` either way (definition.fullLockSpeed).
+  float steeringLock(float kmh) const;
 
   void onEnable() override;
   void onDisable() override;
@@ -79,6 +87,7 @@ class VehicleController : public Behaviour {
   float forwardSpeed() const;
   void showWheels();
 
+  VehicleDataSheet dataSheet_;
   std::unique_ptr<VehicleRig> rig_;
   VehicleSystem* system_ = nullptr;  // the engine's; systems live as long as the engine
   int gear_ = 0;

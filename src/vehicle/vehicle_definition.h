@@ -38,11 +38,17 @@ struct VehicleDefinition {
   std::vector<float> gearRatios{3.5f, 2.2f, 1.5f, 1.1f, 0.9f};  // forward gears 0..n-1, engine turns per wheel turn
   float reverseGearRatio = 3.3f;
   float finalDriveRatio = 3.9f;
-  float gearShiftTime = 0.25f;          // s without drive while a gear change runs
-  float brakeTorque = 1500.f;           // N·m per braked wheel at full brake
-  float rollingResistance = 50.f;       // N per wheel while neither driven nor braked
-  float steeringAngle = 35.f;           // deg of the steered wheels at full lock
-  float steeringSpeed = 4.f;            // full lock to centre per second, for keys and buttons
+  float gearShiftTime = 0.25f;     // s without drive while a gear change runs
+  float brakeTorque = 1500.f;      // N·m per braked wheel at full brake
+  float rollingResistance = 50.f;  // N per wheel while neither driven nor braked
+  float steeringAngle = 35.f;      // deg of the steered wheels at full lock
+  float steeringSpeed = 4.f;       // full lock to centre per second, for keys and buttons
+  // km/h up to which the full lock is at hand; faster, the lock narrows in proportion (half of it at twice this
+  // speed), as a real steering feels heavier and quicker at speed. 0 keeps the full lock at every speed.
+  float fullLockSpeed = 0.f;
+  // s for a held key (or a controller's trigger) to open the throttle fully, so that a tap creeps; letting go
+  // closes it at once. The on-screen pedal is pressed as deliberately as a real one and opens it at once, as does 0.
+  float throttleRiseTime = 0.f;
   float wheelRadius = 0.33f;            // m
   float wheelGrip = 1.2f;               // tyre friction coefficient
   float suspensionRestLength = 0.3f;    // m
@@ -70,6 +76,8 @@ struct VehicleDefinition {
     visit("rollingResistance", self.rollingResistance);
     visit("steeringAngle", self.steeringAngle);
     visit("steeringSpeed", self.steeringSpeed);
+    visit("fullLockSpeed", self.fullLockSpeed);
+    visit("throttleRiseTime", self.throttleRiseTime);
     visit("wheelRadius", self.wheelRadius);
     visit("wheelGrip", self.wheelGrip);
     visit("suspensionRestLength", self.suspensionRestLength);

@@ -104,6 +104,22 @@ TEST_F(GameplaySceneTest, EveryLevelSlotActivatesItsLayoutAndEnvironmentAndPlace
   }
 }
 
+// After the last level of a mode activeLevel names one past it; the garage's select then loads the scene with it.
+TEST_F(GameplaySceneTest, ALevelPastTheLastOfItsModePlaysTheLastOneWithItsDisplay) {
+  const int lastLevels[] = {30, 10, 10};
+  const char* modes[] = {"Mode1", "Mode2", "Mode3"};
+  for (int mode = 1; mode <= 3; ++mode) {
+    SCOPED_TRACE("mode " + std::to_string(mode));
+    const int last = lastLevels[mode - 1];
+    play(mode, last + 1, 1);
+    EXPECT_EQ(GameConstants::get().activeLevel, last);
+    EXPECT_TRUE(find(std::string("Levels/") + modes[mode - 1] + "/Level" + std::to_string(last)).activeSelf());
+    EXPECT_TRUE(find("DrivingDisplay").activeInHierarchy());
+    EXPECT_TRUE(find("DrivingDisplay/Pause").activeSelf()) << "a way out";
+    EXPECT_EQ(errors(), "");
+  }
+}
+
 TEST_F(GameplaySceneTest, EachVehicleStandsOnItsWheelsAtTheStartWithItsOwnCameraAndMirror) {
   std::set<float> masses;
   std::set<float> lengths;

@@ -36,6 +36,7 @@ TEST_P(DriverRequests, CombineTheKeyboardAndThePanel) {
   EXPECT_EQ(request.steeringIsWheel, c.expected.steeringIsWheel);
   EXPECT_EQ(request.throttle, c.expected.throttle);
   EXPECT_EQ(request.brake, c.expected.brake);
+  EXPECT_EQ(request.throttleIsKey, c.expected.throttleIsKey) << "only a key's throttle opens progressively";
 }
 
 constexpr auto kTouch = ControlScheme::TouchButtons;
@@ -50,8 +51,13 @@ INSTANTIATE_TEST_SUITE_P(
     Sources, DriverRequests,
     ::testing::Values(
         RequestCase{"Nothing", {}, nullptr, kTouch, {}},
-        RequestCase{"Arrows", {Key::Up, Key::Left}, nullptr, kTouch, {-1.f, false, 1.f, 0.f}},
-        RequestCase{"Wasd", {Key::W, Key::D, Key::S}, nullptr, kTouch, {1.f, false, 1.f, 1.f}},
+        RequestCase{"Arrows", {Key::Up, Key::Left}, nullptr, kTouch, {-1.f, false, 1.f, 0.f, true}},
+        RequestCase{"Wasd", {Key::W, Key::D, Key::S}, nullptr, kTouch, {1.f, false, 1.f, 1.f, true}},
+        RequestCase{"ThePedalOverAKey",
+                    {Key::Up},
+                    [](DriverControlPanel& p) { p.pressThrottle(); },
+                    kTouch,
+                    {0.f, false, 1.f, 0.f, false}},
         RequestCase{"SpaceBrakes", {Key::Space}, nullptr, kTouch, {0.f, false, 0.f, 1.f}},
         RequestCase{"BothSteeringKeysCancel", {Key::Left, Key::Right}, nullptr, kTouch, {}},
         RequestCase{"PanelPedals",

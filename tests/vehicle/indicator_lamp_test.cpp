@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/clip_synth.h"
+#include "engine/audio/register_audio_types.h"
 #include "vehicle/vehicle_system.h"
 #include "vehicle_scene_fixture.h"
 
@@ -61,6 +65,38 @@ TEST_F(IndicatorLampTest, StandsStillWhilePaused) {
   engine().clock().setTimeScale(0.f);
   step(120);
   EXPECT_TRUE(lit("left"));
+}
+
+class IndicatorTickTest : public VehicleSceneFixture {
+ protected:
+  void registerTypes(TypeRegistry& types) override {
+    VehicleSceneFixture::registerTypes(types);
+    registerAudioTypes(types);
+  }
+};
+
+TEST_F(IndicatorTickTest, TheRelayTicksAtEachChangeOfTheLampAndIsQuietWhenOff) {
+  addSynthesisedClips(AudioSystem::of(engine()).clips());
+  loadVehicleScene(R"({"name": "lamp", "components": [{"type": "IndicatorLamp", "side": 0,
+    "tick": {"ref": "tick"}}, {"type": "AudioSource", "id": "tick", "clip": "tick"}]})");
+  AudioSource& tick = component<AudioSource>("lamp");
+  int ticks = 0;
+  auto countFor = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      const bool before = component<IndicatorLamp>("lamp").lit();
+      step(1);
+      if (component<IndicatorLamp>("lamp").lit() != before) {
+        EXPECT_TRUE(tick.isPlaying());
+        ++ticks;
+      }
+    }
+  };
+  countFor(60);
+  EXPECT_EQ(ticks, 0);
+  EXPECT_FALSE(tick.isPlaying());
+  car().indicatorState = IndicatorState::Left;
+  countFor(96);  // 1.6 s at 60 frames a second: on, off, on, off at 0, 0.4, 0.8, 1.2 s
+  EXPECT_EQ(ticks, 4);
 }
 
 }  // namespace

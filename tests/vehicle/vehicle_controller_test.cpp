@@ -230,6 +230,37 @@ TEST_F(VehicleControllerTest, ADefinitionFromDataOverridesSomeDefaults) {
   EXPECT_EQ(component<RigidBody>("car").mass(), 900.f);
 }
 
+// Parking handling: a held key opens the throttle over throttleRiseTime, so a tap only creeps; letting go closes it
+// at once.
+TEST_F(VehicleControllerTest, AHeldKeyOpensTheThrottleOverTheRiseTimeAndLettingGoClosesIt) {
+  loadVehicleScene("", R"(, "definition": {"throttleRiseTime": 1.0})");
+  physicsSteps(25);
+  engine().input().press(Key::Up);
+  physicsSteps(stepsIn(0.5));
+  EXPECT_NEAR(car().throttle(), 0.5f, 0.03f);
+  physicsSteps(stepsIn(0.6));
+  EXPECT_FLOAT_EQ(car().throttle(), 1.f);
+  engine().input().release(Key::Up);
+  physicsSteps(1);
+  EXPECT_FLOAT_EQ(car().throttle(), 0.f);
+}
+
+struct LockCase {
+  float fullLockSpeed;
+  float kmh;
+  float lock;  // deg
+};
+
+TEST_F(VehicleControllerTest, TheLockNarrowsInProportionAboveTheFullLockSpeed) {
+  const LockCase cases[] = {{20.f, 0.f, 36.f},   {20.f, 20.f, 36.f}, {20.f, 40.f, 18.f},
+                            {20.f, -40.f, 18.f}, {20.f, 80.f, 9.f},  {0.f, 80.f, 36.f}};
+  for (const LockCase& c : cases) {
+    car().definition.steeringAngle = 36.f;
+    car().definition.fullLockSpeed = c.fullLockSpeed;
+    EXPECT_FLOAT_EQ(car().steeringLock(c.kmh), c.lock) << c.fullLockSpeed << " km/h lock at " << c.kmh;
+  }
+}
+
 TEST_F(VehicleControllerTest, AnUnknownDefinitionKeyStopsTheLoad) {
   writeScene("Bad", vehicleScene("", R"(, "definition": {"topSped": 30})"));
   try {

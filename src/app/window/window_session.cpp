@@ -2,8 +2,10 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
+#include "engine/core/preferences_store.h"
 #include "engine/ui/canvas_fit.h"
 #include "engine/ui/image.h"
+#include "game/state/player_settings.h"
 #include "platform/screenshot.h"
 
 namespace curbside::app {
@@ -34,8 +36,19 @@ WindowSession::WindowSession(Engine& engine, const WindowOptions& options)
 bool WindowSession::readEvents() {
   pointer_.clearEdges();
   const platform::WindowRequests requests = events_.pump();
-  if (requests.toggleFullscreen) window_.toggleFullscreen();
+  followFullscreen(requests.toggleFullscreen);
   return !requests.quit;
+}
+
+// The settings' fullscreen entry and F11 are one switch: F11 flips the entry, and the window follows the entry.
+void WindowSession::followFullscreen(bool toggled) {
+  PreferencesStore& preferences = engine_.preferences();
+  bool wanted = preferences.getInt(game::PlayerSettings::kFullscreen, 0) == 1;
+  if (toggled) {
+    wanted = !wanted;
+    preferences.setInt(game::PlayerSettings::kFullscreen, wanted ? 1 : 0);
+  }
+  window_.setFullscreen(wanted);
 }
 
 void WindowSession::draw() {

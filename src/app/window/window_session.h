@@ -60,6 +60,7 @@ class WindowSession {
 
   std::optional<UiTexture> imageTexture(const Image& image);
   void takeScreenshots();
+  void followFullscreen(bool toggled);
 
   Engine& engine_;
   platform::Window window_;

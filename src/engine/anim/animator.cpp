@@ -72,7 +72,8 @@ void Animator::enter(int state) {
   from_.clear();
   if (state < 0) return;
   for (const AnimatorPose& pose : states[state].poses) {
-    const SceneObject* object = pose.object.get();
+    SceneObject* object = pose.object.get();
+    if (object && pose.active) object->setActive(*pose.active);
     from_.push_back(object ? Pose{object->transform().localPosition(), object->transform().localRotation()} : Pose{});
   }
 }

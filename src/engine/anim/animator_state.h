@@ -13,12 +13,15 @@ namespace curbside {
 
 class SceneObject;
 
-// Where one object stands in a state, local to its parent. A part left out keeps whatever it has. Data:
-// {"object": {"ref": "id"}, "position": [x, y, z], "rotation": [pitch, yaw, roll]}, with "object" required.
+// Where one object stands in a state, local to its parent, and whether it shows. A part left out keeps whatever it
+// has. Data: {"object": {"ref": "id"}, "position": [x, y, z], "rotation": [pitch, yaw, roll], "active": true},
+// with "object" required. Position and rotation ease in; "active" takes effect the moment the state is entered,
+// which is how a state shows a picture (a highlight, a hint) that has no pose to ease.
 struct AnimatorPose {
   Ref<SceneObject> object;
   std::optional<glm::vec3> position;
   std::optional<glm::quat> rotation;
+  std::optional<bool> active;
 
   static constexpr const char* kDataName = "pose";
   template <class Self, class Visit>
@@ -26,6 +29,7 @@ struct AnimatorPose {
     visit("object", self.object, FieldUse::Required);
     visit("position", self.position);
     visit("rotation", self.rotation);
+    visit("active", self.active);
   }
 };
 

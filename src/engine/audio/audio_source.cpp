@@ -70,6 +70,7 @@ void AudioSource::registerType(TypeRegistry& types) {
       .field("loop", &AudioSource::loop)
       .field("playOnLoad", &AudioSource::playOnLoad)
       .field("mute", &AudioSource::mute)
+      .field("music", &AudioSource::music)
       .property<float>("volume", &AudioSource::volume, &AudioSource::setVolume)
       .property<float>("pitch", &AudioSource::pitch, &AudioSource::setPitch)
       .operation("play", &AudioSource::play)

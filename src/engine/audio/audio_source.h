@@ -21,6 +21,8 @@ class AudioSource : public Behaviour {
   bool playOnLoad = false;
   // A muted source plays on without being heard.
   bool mute = false;
+  // Music is heard at the player's music volume, every other source at the sound volume (AudioSystem).
+  bool music = false;
 
   float volume() const { return volume_; }
   // Limited to [0, 1].

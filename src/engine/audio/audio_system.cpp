@@ -9,6 +9,11 @@ namespace curbside {
 
 AudioSystem::AudioSystem(Engine& engine) : log_(&engine.log()) {}
 
+float AudioSystem::heardVolume(const AudioSource& source) const {
+  if (source.mute) return 0.f;
+  return source.volume() * (source.music ? musicVolume : soundVolume);
+}
+
 AudioSystem& AudioSystem::of(Engine& engine) {
   if (AudioSystem* existing = engine.system<AudioSystem>()) return *existing;
   return engine.addSystem<AudioSystem>(engine);

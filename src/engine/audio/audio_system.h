@@ -28,6 +28,12 @@ class AudioSystem : public EngineSystem {
   AudioClips& clips() { return clips_; }
   const AudioClips& clips() const { return clips_; }
 
+  // The player's volumes, 0..1, on top of each source's own: one for music, one for every other sound.
+  float musicVolume = 1.f;
+  float soundVolume = 1.f;
+  // How loud `source` is heard: its own volume times the player's volume of its kind; 0 when muted.
+  float heardVolume(const AudioSource& source) const;
+
   bool paused() const { return paused_; }
   void setPaused(bool paused) { paused_ = paused; }
 

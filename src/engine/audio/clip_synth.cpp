@@ -102,13 +102,22 @@ float menuMusic(float t) {
   return 0.28f * arpeggio + 0.4f * bass;
 }
 
+// The indicator relay: one dry tick, played at each change of the lamp.
+float tick(float t) { return (0.5f * noise(t) + 0.7f * tone(1500.f, t)) * decay(t, 260.f); }
+
+// Tyres sliding: noise, rough and loud in the middle band. Meant to loop: it is the same noise all through.
+float skid(float t) { return 0.35f * noise(t) * (0.7f + 0.3f * tone(23.f, t)); }
+
+// A dull knock of the body against something: a low thump under a little noise.
+float bump(float t) { return (0.8f * tone(70.f, t) + 0.3f * noise(t)) * decay(t, 18.f); }
+
 struct ClipFormula {
   std::string_view name;
   float seconds;
   float (*sample)(float t);
 };
 
-constexpr std::array<ClipFormula, 9> kClips{{
+constexpr std::array<ClipFormula, 12> kClips{{
     {"click", 0.06f, click},
     {"alarm", 1.f, alarm},
     {"belt", 0.25f, belt},
@@ -118,6 +127,9 @@ constexpr std::array<ClipFormula, 9> kClips{{
     {"crash", 0.9f, crash},
     {"taa", 1.2f, taa},
     {"menu_music", 16.f, menuMusic},
+    {"tick", 0.04f, tick},
+    {"skid", 1.f, skid},
+    {"bump", 0.35f, bump},
 }};
 
 std::int16_t toSample(float value) {

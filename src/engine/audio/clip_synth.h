@@ -19,7 +19,8 @@ inline constexpr int kClipSampleRate = 22050;
 // The game's clips, made from formulas at start-up so that no sound files are needed: "click" (a button),
 // "alarm" (the seat-belt warning, two beeps a second), "belt" (the belt's latch), "ignition" (the starter catching),
 // "engine" (an idle that the revs raise through the pitch), "beep" (the reversing beeper), "crash", "taa" (a
-// rising chime), "menu_music". Those meant to loop ("alarm", "engine", "beep", "menu_music") end where they began.
+// rising chime), "menu_music", "tick" (the indicator relay), "skid" (tyres sliding), "bump" (a knock of the body).
+// Those meant to loop ("alarm", "engine", "beep", "menu_music", "skid") end where they began.
 std::vector<ClipSound> synthesiseClips();
 
 // Adds every clip's length to the catalogue, as both runtimes need: the lengths decide when a clip has finished,

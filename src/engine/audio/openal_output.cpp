@@ -65,12 +65,12 @@ void OpenAlOutput::update(const AudioSystem& audio) {
     const AudioSource* source = ref.get();
     if (!source || !source->isPlaying()) continue;
     Voice& voice = voiceFor(sourceVoices_, reinterpret_cast<std::uintptr_t>(source));  // NOLINT: an identity key
-    follow(voice, source->clip, source->mute ? 0.f : source->volume(), source->pitch(), source->loop, source->time(),
+    follow(voice, source->clip, audio.heardVolume(*source), source->pitch(), source->loop, source->time(),
            audio.paused());
   }
   for (const AudioSystem::Voice& shot : audio.oneShots()) {
     Voice& voice = voiceFor(oneShotVoices_, static_cast<std::uintptr_t>(shot.id));
-    follow(voice, shot.clip, shot.volume, 1.f, false, shot.time, audio.paused());
+    follow(voice, shot.clip, shot.volume * audio.soundVolume, 1.f, false, shot.time, audio.paused());
   }
   sweep(sourceVoices_);
   sweep(oneShotVoices_);

@@ -11,6 +11,8 @@ void Image::registerType(TypeRegistry& types) {
   types.add<Image>("Image")
       .field("sprite", &Image::sprite)
       .field("colour", &Image::colour)
+      .field("blocksPointer", &Image::blocksPointer)
+      .field("mirrored", &Image::mirrored)
       .property<float>("fillAmount", &Image::fillAmount, &Image::setFillAmount);
 }
 

@@ -15,6 +15,11 @@ class Image : public Behaviour {
   // An image by name: a picture of the game's assets, or the target texture of a camera (a mirror).
   std::string sprite;
   glm::vec4 colour{1.f};
+  // A picture stops the pointer from reaching what lies under it, unless it is only an overlay (a flash over the
+  // whole display) that must leave the controls under it working.
+  bool blocksPointer = true;
+  // Drawn left for right, as a mirror shows what lies behind: a rear-view camera's picture.
+  bool mirrored = false;
   // Set by code only: a picture made at run time (a downloaded tile) by its TextureStore id, shown instead of
   // `sprite`; 0 shows `sprite`.
   int runtimeTexture = 0;

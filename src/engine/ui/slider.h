@@ -23,6 +23,8 @@ class Slider : public Behaviour {
   float value() const { return constrain(value_); }
   // Limits and, with wholeNumbers, rounds (a half to the even neighbour), then notifies when the value changed.
   void setValue(float value);
+  // Sets the value as setValue does, without notifying: for code that shows a value it holds itself.
+  void showValue(float value) { value_ = constrain(value); }
 
   static void registerType(TypeRegistry& types);
 

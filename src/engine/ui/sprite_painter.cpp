@@ -177,11 +177,49 @@ void roundKey(const Canvas& c, float r, float g, float b) {
   c.list.AddRect(c.min(), c.max(), c.colour(1.f, 1.f, 1.f, 0.5f), c.least() * 0.3f, 0, 2.f * c.shape.scale);
 }
 
+// A lit indicator: a bright green arrow pointing left (-1) or right (+1) on a dark round, as on a dashboard.
+void indicatorLamp(const Canvas& c, float side) {
+  c.list.AddCircleFilled(c.centre(), c.least() * 0.5f, c.colour(0.08f, 0.1f, 0.08f, 0.85f), 24);
+  const float tip = 0.5f + side * 0.34f, back = 0.5f - side * 0.06f, tail = 0.5f - side * 0.32f;
+  const ImU32 green = c.colour(0.35f, 1.f, 0.4f);
+  c.list.AddTriangleFilled(c.at(tip, 0.5f), c.at(back, 0.2f), c.at(back, 0.8f), green);
+  c.list.AddRectFilled(c.at(std::min(back, tail), 0.38f), c.at(std::max(back, tail), 0.62f), green);
+}
+
+// Dark keys with a red recording dot, and with a play-back triangle, at their left so a label fits beside.
+void recordKey(const Canvas& c) {
+  darkKey(c);
+  c.list.AddCircleFilled(c.at(0.16f, 0.5f), c.least() * 0.12f, c.colour(0.95f, 0.2f, 0.2f), 16);
+}
+
+void replayKey(const Canvas& c) {
+  darkKey(c);
+  c.list.AddTriangleFilled(c.at(0.06f, 0.32f), c.at(0.06f, 0.68f), c.at(0.16f, 0.5f), c.colour(0.35f, 0.8f, 1.f));
+}
+
+// Red fading in from every edge toward the middle: the display's answer to a hit.
+void hitFlash(const Canvas& c) {
+  const ImU32 edge = c.colour(0.95f, 0.1f, 0.08f, 0.75f), clear = c.colour(0.95f, 0.1f, 0.08f, 0.f);
+  const float band = c.least() * 0.16f;
+  const ImVec2 lo = c.min(), hi = c.max();
+  c.list.AddRectFilledMultiColor(lo, {hi.x, lo.y + band}, edge, edge, clear, clear);
+  c.list.AddRectFilledMultiColor({lo.x, hi.y - band}, hi, clear, clear, edge, edge);
+  c.list.AddRectFilledMultiColor(lo, {lo.x + band, hi.y}, edge, clear, clear, edge);
+  c.list.AddRectFilledMultiColor({hi.x - band, lo.y}, hi, clear, edge, edge, clear);
+}
+
+// The glow around the gear the player should pick next.
+void gearHint(const Canvas& c) {
+  const float rounding = c.least() * 0.24f;
+  c.list.AddRectFilled(c.min(), c.max(), c.colour(1.f, 0.82f, 0.15f, 0.35f), rounding);
+  c.list.AddRect(c.min(), c.max(), c.colour(1.f, 0.85f, 0.2f), rounding, 0, c.least() * 0.08f);
+}
+
 void lamp(const Canvas& c) { c.list.AddCircleFilled(c.centre(), c.least() * 0.5f, c.colour(0.3f, 0.95f, 0.35f), 20); }
 
 using Painter = void (*)(const Canvas&);
 
-const std::array<std::pair<std::string_view, Painter>, 36> kPainters{{
+const std::array<std::pair<std::string_view, Painter>, 42> kPainters{{
     {"button", button},
     {"panel", panel},
     {"menu_background", menuBackground},
@@ -210,6 +248,12 @@ const std::array<std::pair<std::string_view, Painter>, 36> kPainters{{
     {"lights", darkKey},
     {"camera_view", darkKey},
     {"gear_lit", lamp},
+    {"gear_hint", gearHint},
+    {"record", recordKey},
+    {"hit_flash", hitFlash},
+    {"replay", replayKey},
+    {"indicator_lamp_left", [](const Canvas& c) { indicatorLamp(c, -1.f); }},
+    {"indicator_lamp_right", [](const Canvas& c) { indicatorLamp(c, 1.f); }},
     {"hazard", hazard},
     {"indicator_left", [](const Canvas& c) { arrowKey(c, -1.f, 0.3f, 0.95f, 0.35f); }},
     {"indicator_right", [](const Canvas& c) { arrowKey(c, 1.f, 0.3f, 0.95f, 0.35f); }},

@@ -11,6 +11,10 @@ void SteeringWheel::turnBy(float degrees) {
   setAngle(angle_ + degrees);
 }
 
+void SteeringWheel::show(float position) {
+  if (!held_) angle_ = clamp(position, -1.f, 1.f) * maxAngle;
+}
+
 void SteeringWheel::onFrame() {
   if (held_ || angle_ == 0.f) return;
   setAngle(moveTowards(angle_, 0.f, returnSpeed * static_cast<float>(engine().clock().realDeltaTime())));

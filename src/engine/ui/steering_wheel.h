@@ -27,6 +27,9 @@ class SteeringWheel : public Behaviour {
   // The player holds the wheel and turns it by `degrees` (positive clockwise).
   void turnBy(float degrees);
   void letGo() { held_ = false; }
+  // Shows the wheel at `position` (-1 full left .. 1 full right) without reporting a change: the wheel mirrors
+  // steering done by other means. Ignored while the player holds it.
+  void show(float position);
 
   void onFrame() override;
   // A wheel that goes away is let go and left in the middle.

@@ -22,7 +22,8 @@ namespace {
 
 constexpr glm::vec4 kHoveredTint{1.12f, 1.12f, 1.12f, 1.f};
 constexpr glm::vec4 kPressedTint{0.7f, 0.7f, 0.7f, 1.f};
-constexpr glm::vec4 kNotInteractableTint{0.7f, 0.7f, 0.7f, 0.5f};
+// Greyed but opaque: a locked tile still reads as a tile, with its lock drawn clearly on it.
+constexpr glm::vec4 kNotInteractableTint{0.45f, 0.45f, 0.5f, 1.f};
 
 ImVec2 im(glm::vec2 v) { return {v.x, v.y}; }
 
@@ -80,10 +81,11 @@ void UiDrawer::drawImage(ImDrawList& list, const WidgetItem& item, glm::vec2 min
   if (partly) list.PushClipRect(im(min), im({min.x + (max.x - min.x) * image.fillAmount(), max.y}), true);
   if (const std::optional<UiTexture> texture = textures_ ? textures_(image) : std::nullopt) {
     const float top = texture->bottomUp ? 1.f : 0.f, bottom = 1.f - top;
+    const float left = image.mirrored ? 1.f : 0.f, right = 1.f - left;
     const auto corners = turnedCorners(min, max, angle);
     const auto id = reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture->id));  // NOLINT: ImGui's id
-    list.AddImageQuad(id, corners[0], corners[1], corners[2], corners[3], {0.f, top}, {1.f, top}, {1.f, bottom},
-                      {0.f, bottom}, packed(colour));
+    list.AddImageQuad(id, corners[0], corners[1], corners[2], corners[3], {left, top}, {right, top}, {right, bottom},
+                      {left, bottom}, packed(colour));
   } else {
     paintSprite(list, image.sprite, {min, max, colour, angle, scale});
   }

@@ -39,7 +39,7 @@ void place(SceneObject& object, SceneObject* control, std::vector<WidgetItem>& i
                     live<Slider>(object),
                     live<SteeringWheel>(object),
                     control};
-    item.catchesPointer = item.image || item.button || item.slider || item.wheel;
+    item.catchesPointer = (item.image && item.image->blocksPointer) || item.button || item.slider || item.wheel;
     items.push_back(item);
   }
   for (const auto& child : object.children()) place(*child, control, items);

@@ -11,11 +11,13 @@
 #include "game/frontend/mode_selection.h"
 #include "game/frontend/privacy_policy.h"
 #include "game/frontend/select_vehicle.h"
+#include "game/frontend/settings_panel.h"
 
 namespace curbside::game {
 
 void registerFrontendTypes(TypeRegistry& types) {
   MainMenu::registerType(types);
+  SettingsPanel::registerType(types);
   BgSoundController::registerType(types);
   ModeSelection::registerType(types);
   LevelSelection::registerType(types);

@@ -19,7 +19,9 @@
 #include "game/services/analytics.h"
 #include "game/services/kelvo_ad_handler.h"
 #include "game/state/game_constants.h"
+#include "game/state/player_settings.h"
 #include "game/state/scene_tags.h"
+#include "vehicle/vehicle_camera.h"
 
 namespace curbside::game {
 
@@ -48,11 +50,16 @@ void keepLevelWithinMode(GameConstants& state) {
 
 }  // namespace
 
-void GamePlayManager::onLoad() { silenceMenuMusic(engine()); }
+// Every way into the scene plays a level: the garage's select after the last level of a mode comes here too.
+void GamePlayManager::onLoad() {
+  silenceMenuMusic(engine());
+  keepLevelWithinMode(GameConstants::get());
+}
 
 void GamePlayManager::onStart() {
   AudioSystem::of(engine()).setPaused(false);
   changeControls();
+  useSavedSettings();
   showCoinBalance();
   clearAttemptState();
   hideNextOnLastLevel();
@@ -61,9 +68,18 @@ void GamePlayManager::onStart() {
   Analytics::LogLevelStart(engine(), GameConstants::get().activeLevel);
 }
 
+// The start-up's changeControls chose the touch buttons; a player who chose the wheel in the settings gets it.
+void GamePlayManager::useSavedSettings() {
+  const PlayerSettings settings = PlayerSettings::read(engine().preferences());
+  useControlScheme(settings.steeringWheel);
+  if (auto* camera = mainCam ? mainCam->getComponent<vehicle::VehicleCamera>() : nullptr)
+    camera->topView = settings.topView;
+}
+
 void GamePlayManager::showCoinBalance() {
   const double coins = engine().preferences().getFloat(GameConstants::currency, 0.f);
   totalCoins->text = std::to_string(static_cast<long long>(roundHalfToEven(coins)));
+  if (coinBalance) coinBalance->text = totalCoins->text;
 }
 
 void GamePlayManager::clearAttemptState() {
@@ -119,6 +135,7 @@ void GamePlayManager::nextLevel() {
 
 void GamePlayManager::GameOver() {
   levelFailPanel->setActive(true);
+  if (failReason) failReason->text = failureReason();
   KelvoAdHandler::showFailureInterstitial();
   KelvoAdHandler::showMREC();
   KelvoAdHandler::showBanner();
@@ -205,7 +222,8 @@ void GamePlayManager::toVehicleSelection() { engine().scenes().load(kCharacterSe
 void GamePlayManager::playClick() { BtnSound->play(); }
 
 void GamePlayManager::logGameTime() {
-  const double minutes = engine().clock().realTime() / 60.0;
+  // Game time: minutes spent paused are not play.
+  const double minutes = engine().clock().time() / 60.0;
   std::ostringstream line;
   line << "min: " << minutes;
   engine().log().info(line.str());
@@ -239,7 +257,12 @@ void GamePlayManager::registerType(TypeRegistry& types) {
       .field("getRewardedPanel", &GamePlayManager::getRewardedPanel)
       .field("nextBtn", &GamePlayManager::nextBtn)
       .field("skipBtn", &GamePlayManager::skipBtn)
+      .field("hitFlash", &GamePlayManager::hitFlash)
+      .field("hitMessage", &GamePlayManager::hitMessage)
+      .field("failReason", &GamePlayManager::failReason)
+      .field("bumpSound", &GamePlayManager::bumpSound)
       .field("totalCoins", &GamePlayManager::totalCoins)
+      .field("coinBalance", &GamePlayManager::coinBalance)
       .field("lm", &GamePlayManager::lm)
       .field("BtnSound", &GamePlayManager::BtnSound)
       .field("score", &GamePlayManager::score)
@@ -289,6 +312,10 @@ void GamePlayManager::registerType(TypeRegistry& types) {
       .operation("retryDialog", &GamePlayManager::retryDialog)
       .operation("retryDialog1", &GamePlayManager::retryDialog1)
       .operation("retryDialogOff", &GamePlayManager::retryDialogOff)
+      .operation("showHit", &GamePlayManager::showHit)
+      .operation("showTouch", &GamePlayManager::showTouch)
+      .operation("hideHit", &GamePlayManager::hideHit)
+      .operation("startReplay", &GamePlayManager::startReplay)
       .operation("stopReplay", &GamePlayManager::stopReplay)
       .operation("toggleConfirmPanel", &GamePlayManager::toggleConfirmPanel)
       .operation("toggleComplatePanel", &GamePlayManager::toggleComplatePanel)

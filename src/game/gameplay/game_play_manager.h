@@ -48,7 +48,8 @@ class GamePlayManager : public Behaviour {
   Ref<SceneObject> getRewardedPanel;   // confirms the doubled coins were paid
   Ref<SceneObject> nextBtn;            // leads on to the following level; hidden on the last level of a mode
   Ref<SceneObject> skipBtn;            // as nextBtn
-  Ref<Text> totalCoins;                // coin balance at start, reward text after a completion
+  Ref<Text> totalCoins;                // coin balance at start, reward text after a completion (on its panel)
+  Ref<Text> coinBalance;               // the driving display's coin counter, set at start; may be unset
   Ref<LevelManager> lm;
   Ref<AudioSource> BtnSound;  // button click
   int score = 0;              // driving score of the level: +10 belt, +10 engine, more from the zones
@@ -66,6 +67,12 @@ class GamePlayManager : public Behaviour {
   Ref<SceneObject> tutorialDialog;      // first-level hint of mode 1
   Ref<SceneObject> tutorialDialog1;     // first-level hint of modes 2 and 3
   Ref<Text> stopBoardText;              // "passed / required" of the stop board, refreshed by the loader
+
+  // --- Feedback on the driving display; each may be unset.
+  Ref<SceneObject> hitFlash;   // a red frame round the display's edge, shown a moment after a hit or a touch
+  Ref<Text> hitMessage;        // what the hit cost ("2 hearts left"), on the display beside the flash
+  Ref<Text> failReason;        // on the failure panel: why the level failed
+  Ref<AudioSource> bumpSound;  // a touch that costs nothing
 
   // --- Cockpit.
   Ref<SceneObject> seatBeltBtn;  // shown at level start (again for the second vehicle of a hand-over level)
@@ -93,12 +100,14 @@ class GamePlayManager : public Behaviour {
   static constexpr int kCoinsPerLevel = 100;
   static constexpr double kRewindSeconds = 5.5;
   static constexpr double kEngineStartSeconds = 1.0;
-  static constexpr double kAdStepSeconds = 1.5;  // toMainMenu: the ad after one step, the scene change after two
+  static constexpr double kAdStepSeconds = 1.5;     // toMainMenu: the ad after one step, the scene change after two
+  static constexpr double kHitShowSeconds = 1.2;    // the flash and message after a hit, scaled
+  static constexpr double kTouchShowSeconds = 0.6;  // after a touch
 
   // --- Engine moments.
   void onLoad() override;         // silences the menu music
   void onStart() override;        // start-up of the attempt
-  void onPhysicsStep() override;  // pedal pair and score display
+  void onPhysicsStep() override;  // pedal pair, score display, the end of a replay
   void onQuit() override;         // play-time event, save, "GameExitted"
 
   // --- Results, called by the level objects.
@@ -119,7 +128,13 @@ class GamePlayManager : public Behaviour {
   void retryDialog();     // rewind for kRewindSeconds, then retryDialog1
   void retryDialog1();    // back to play after the rewind
   void retryDialogOff();  // the offer declined: the level fails
-  void stopReplay();
+  void startReplay();     // the drive so far plays back with the skip button up and the display hidden
+  void stopReplay();      // the skip button, or the replay's own end: back to play where the replay began
+
+  // --- Feedback.
+  void showHit(int heartsLeft);  // an obstacle cost a heart: flash, shake, the hearts left
+  void showTouch();              // a wall, fence or spent obstacle touched: a lighter flash and shake, a bump
+  void hideHit();
 
   // --- Panels.
   void toggleConfirmPanel(bool val);
@@ -145,13 +160,15 @@ class GamePlayManager : public Behaviour {
   void toggleReverse();
   void updateGUI();
   void changeControls();
+  // Selects the steering wheel (true) or the touch buttons as changeControls does, when not selected already.
+  void useControlScheme(bool steeringWheel);
   void tutorialEnd();
   void pauseGame();
   void resumeGame();
   void music1();
 
   // --- Diagnostics.
-  void logGameTime();  // the play-time bucket event of the minutes since the application started
+  void logGameTime();  // the play-time bucket event of the minutes of game time (pauses left out)
 
   // The analytics name of the play-time bucket for `minutes` since the application started; empty at 0 minutes
   // or less, where no event is sent.
@@ -168,6 +185,7 @@ class GamePlayManager : public Behaviour {
  private:
   void playClick();
   void showCoinBalance();
+  void useSavedSettings();
   void clearAttemptState();
   void hideNextOnLastLevel();
   void showRewardText(int coins);
@@ -175,6 +193,7 @@ class GamePlayManager : public Behaviour {
   void loadGamePlay();
   void reloadActiveScene();
   void hintFirstGear();
+  std::string failureReason() const;
 };
 
 }  // namespace curbside::game

@@ -38,6 +38,9 @@ Animator& GamePlayManager::gearAnimator() const { return requiredComponent<Anima
 void GamePlayManager::onPhysicsStep() {
   updateGUI();
   scoreBoard->text = std::to_string(score);
+  if (skipReplay->activeSelf() && !requiredComponent<vehicle::ReplayRecorder>(*player, "ReplayRecorder").replaying()) {
+    stopReplay();
+  }
 }
 
 void GamePlayManager::seatBeltFunction() {
@@ -95,11 +98,14 @@ void GamePlayManager::changeControls() {
   steeringCheck = !steeringCheck;
 }
 
-void GamePlayManager::tutorialEnd() {
-  tutorialDialog->setActive(false);
-  gearTransmission->setActive(false);
-  engineBtn->setActive(false);
+// Only the hint goes. The belt and the engine may already be done when the player closes it, and the engine button
+// and gear selector then on display are the steps still to come.
+void GamePlayManager::useControlScheme(bool steeringWheel) {
+  const bool wheelNow = vehicle::VehicleSystem::of(engine()).controlScheme() == vehicle::ControlScheme::SteeringWheel;
+  if (wheelNow != steeringWheel) changeControls();
 }
+
+void GamePlayManager::tutorialEnd() { tutorialDialog->setActive(false); }
 
 void GamePlayManager::pauseGame() {
   playClick();

@@ -27,11 +27,23 @@ void GamePlayManager::retryDialog1() {
   requiredComponent<TimeBody>(*player, "TimeBody").StopRewind();
 }
 
+void GamePlayManager::startReplay() {
+  playClick();
+  vehicle::ReplayRecorder& recorder = requiredComponent<vehicle::ReplayRecorder>(*player, "ReplayRecorder");
+  recorder.startReplay();
+  if (!recorder.replaying()) return;  // nothing recorded yet
+  mainCanvas->setActive(false);
+  skipReplay->setActive(true);
+}
+
+// A replay is a look back, not a way through the level: skipping it puts the vehicle back where the replay began
+// and play goes on from there, recording anew.
 void GamePlayManager::stopReplay() {
   skipReplay->setActive(false);
   mainCanvas->setActive(true);
-  requiredComponent<vehicle::ReplayRecorder>(*player, "ReplayRecorder").toggleReplay();
-  LevelComplete();
+  vehicle::ReplayRecorder& recorder = requiredComponent<vehicle::ReplayRecorder>(*player, "ReplayRecorder");
+  recorder.finishReplay();
+  recorder.startRecording();
 }
 
 }  // namespace curbside::game

@@ -4,6 +4,7 @@
 #include "game/gameplay/game_play_manager.h"
 #include "game/gameplay/indicator_flags.h"
 #include "game/gameplay/level_manager.h"
+#include "game/gameplay/vehicle_touch.h"
 
 namespace curbside::game {
 
@@ -12,6 +13,7 @@ void registerGameplayTypes(TypeRegistry& types) {
   LevelManager::registerType(types);
   DashboardGearButton::registerType(types);
   IndicatorFlags::registerType(types);
+  VehicleTouch::registerType(types);
 }
 
 }  // namespace curbside::game

@@ -1,6 +1,7 @@
 #include "game/promotion/load_cp.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
@@ -12,6 +13,18 @@
 #include "game/promotion/links.h"
 
 namespace curbside::game {
+
+namespace {
+
+// A link file written by hand or served with a line end carries blanks around the address; they are no part of it.
+std::string_view withoutSurroundingBlanks(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n\f\v";
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+}  // namespace
 
 void LoadCp::onStart() {
   setShown(false);
@@ -32,7 +45,7 @@ void LoadCp::OpenLink() {
   const Links* found = record();
   if (!found) return;
   engine().log().info("link is " + found->Link);
-  engine().app().openAddress(found->Link);
+  engine().app().openAddress(withoutSurroundingBlanks(found->Link));
 }
 
 Links* LoadCp::record() const {

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <string>
+#include <thread>
 
 #include "e2e/window/png_probe.h"
 #include "e2e/window/window_fixture.h"
@@ -80,6 +84,43 @@ TEST_F(WindowRuntimeTest, ShowsTheMainMenuAndItsConsentPanel) {
   EXPECT_NE(menu.mean({300, 500}, {980, 580}), consent.mean({300, 500}, {980, 580}));  // the panel went away
 }
 
+// Stands in for the desktop's opener: a program of the same name first on the search path, which writes the address
+// it was given to a file instead of starting a browser.
+class DesktopOpenerDouble {
+ public:
+  explicit DesktopOpenerDouble(const TempFolder& folder) : record_(folder.path() / "opened.txt") {
+    const auto program =
+        folder.write("bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + record_.string() + "'\n");
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    const char* path = std::getenv("PATH");
+    saved_ = path ? path : "";
+    setenv("PATH", (program.parent_path().string() + ":" + saved_).c_str(), 1);
+  }
+  ~DesktopOpenerDouble() { setenv("PATH", saved_.c_str(), 1); }
+  // The addresses handed over so far, waiting up to two seconds for the first: the opener runs on its own.
+  std::string opened() const {
+    for (int tries = 0; tries < 200 && !std::filesystem::exists(record_); ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::ifstream in(record_);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+
+ private:
+  std::filesystem::path record_;
+  std::string saved_;
+};
+
+TEST_F(WindowRuntimeTest, RateUsOpensTheStorePageWithTheDesktopsOpener) {
+  const DesktopOpenerDouble opener(folder);
+  app::CommandLine line = options(CURBSIDE_ASSETS_DIR);
+  line.offline = true;
+  line.scenario = script(
+      "wait 0.2\npress Consent/PrivacyPanel/Accept\npress DailyReward/Panel/Close\npress Canvas/RateUs\nwait 0.2\n");
+  ASSERT_EQ(app::runWindow(line, {}), 0);
+  EXPECT_EQ(opener.opened(), "market://details?id=com.curbside.parking\n");
+}
+
 TEST_F(WindowRuntimeTest, AScriptThatCannotWriteItsScreenshotFails) {
   app::CommandLine line = options(CURBSIDE_WINDOW_TEST_DATA);
   line.scene = "WindowTest";
@@ -110,7 +151,9 @@ TEST_F(WindowRuntimeTest, WalksFromTheMainMenuThroughALevel) {
   EXPECT_EQ(driving.size(), glm::ivec2(1280, 720));
   EXPECT_TRUE(red(driving.at(50, 112)));                    // the first of the three hearts
   EXPECT_LT(brightness(driving.at(1200, 30)), 0.3f);        // the pause key
-  EXPECT_GT(driving.spread({540, 20}, {740, 70}), 0.1f);    // the countdown's digits
+  EXPECT_GT(driving.spread({1010, 26}, {1150, 74}), 0.1f);  // the countdown's digits, beside the pause key
+  EXPECT_GT(brightness(driving.at(110, 600)), 0.7f);        // the left steering button of the touch scheme...
+  EXPECT_FALSE(orange(driving.at(200, 451)));               // ...and not the steering wheel's marker over it
   EXPECT_GT(driving.spread({0, 300}, {1280, 720}), 0.05f);  // the world under the display
   const PngProbe complete(shot("COMPLETE"));
   EXPECT_EQ(complete.size(), glm::ivec2(1280, 720));

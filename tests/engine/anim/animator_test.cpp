@@ -131,5 +131,36 @@ TEST_F(AnimatorTest, HandGoalReachesFromTheAnimatedPoseWithoutBuildingUp) {
       << "halfway from where the hand stands, (0, 1, 0), to (10, 0, 0), however many frames";
 }
 
+TEST_F(AnimatorTest, AStateShowsAndHidesObjectsTheMomentItIsEntered) {
+  loadScene("Hints", R"({"objects": [{"name": "Selector", "components": [
+    {"type": "Animator", "states": [
+      {"name": "park", "parameter": "isPark", "duration": 2, "poses": [
+        {"object": {"ref": "parkGlow"}, "active": true}, {"object": {"ref": "driveGlow"}, "active": false}]},
+      {"name": "drive", "parameter": "isDrive", "duration": 2, "poses": [
+        {"object": {"ref": "parkGlow"}, "active": false}, {"object": {"ref": "driveGlow"}, "active": true}]},
+      {"name": "none", "poses": [
+        {"object": {"ref": "parkGlow"}, "active": false}, {"object": {"ref": "driveGlow"}, "active": false}]}]}],
+    "children": [{"id": "parkGlow", "name": "ParkGlow"}, {"id": "driveGlow", "name": "DriveGlow"}]}]})");
+  Animator& hints = *scene().find("Selector")->getComponent<Animator>();
+  SceneObject& park = *scene().find("Selector/ParkGlow");
+  SceneObject& drive = *scene().find("Selector/DriveGlow");
+  step(1, 0.1);
+  EXPECT_FALSE(park.activeSelf());
+  EXPECT_FALSE(drive.activeSelf());
+  hints.setBool("isDrive", true);
+  step(1, 0.01);
+  EXPECT_TRUE(drive.activeSelf()) << "not eased in over the state's two seconds";
+  EXPECT_FALSE(park.activeSelf());
+  hints.setBool("isPark", true);  // listed first, so it wins
+  step(1, 0.01);
+  EXPECT_TRUE(park.activeSelf());
+  EXPECT_FALSE(drive.activeSelf());
+  hints.setBool("isPark", false);
+  hints.setBool("isDrive", false);
+  step(1, 0.01);
+  EXPECT_FALSE(park.activeSelf());
+  EXPECT_FALSE(drive.activeSelf());
+}
+
 }  // namespace
 }  // namespace curbside::test

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/type_builder.h"
+#include "engine/ui/image.h"
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/register_ui_types.h"
 #include "engine/ui/slider.h"
@@ -120,6 +121,14 @@ TEST_F(PointerRouterTest, TextLetsThePointerThroughAndAPanelOnTopStopsIt) {
   draw(kGo, 1, 1, false);
   EXPECT_THAT(calls(), IsEmpty());
   EXPECT_EQ(router.hovered(), nullptr);
+}
+
+TEST_F(PointerRouterTest, AnOverlayPictureThatDoesNotBlockLetsThePointerReachTheButtonUnderIt) {
+  Image& panel = *scene().find("Dialog/Panel")->getComponent<Image>();
+  panel.blocksPointer = false;  // a flash over the whole display
+  scene().find("Dialog")->setActive(true);
+  draw(kGo, 1, 1, false);
+  EXPECT_THAT(calls(), ElementsAre("gpm.ping 1", "gpm.ping 2", "gpm.ping"));
 }
 
 TEST_F(PointerRouterTest, APointerTakenByAnAdReachesNothingAndLetsGoOfWhatItHeld) {

@@ -127,18 +127,19 @@ TEST_F(MenuScenesTest, FromTheMainMenuToTheGameThroughTheButtons) {
   EXPECT_FALSE(engine->log().contains("not loaded"));
 }
 
-TEST_F(MenuScenesTest, SideScreensLeadBackToTheMainMenu) {
-  for (const char* side : {"Canvas/Vests", "Canvas/Masks", "Canvas/Garage"}) {
-    SCOPED_TRACE(side);
-    engine->scenes().loadNow("MainMenu");
-    run(0.1);
-    press(side);
-    run(0.1);
-    ASSERT_NE(sceneName(), "MainMenu");
-    press(std::string(side) == "Canvas/Garage" ? "Canvas/Home" : "Canvas/Back");
-    run(0.1);
-    EXPECT_EQ(sceneName(), "MainMenu");
-  }
+// The vest and mask screens have nothing to choose yet, so the menu does not offer them; the garage is the side
+// screen, and it leads back.
+TEST_F(MenuScenesTest, TheGarageLeadsBackToTheMainMenuAndNoEmptyScreenIsOffered) {
+  engine->scenes().loadNow("MainMenu");
+  run(0.1);
+  EXPECT_EQ(engine->scenes().find("Canvas/Vests"), nullptr);
+  EXPECT_EQ(engine->scenes().find("Canvas/Masks"), nullptr);
+  press("Canvas/Garage");
+  run(0.1);
+  ASSERT_EQ(sceneName(), "CharacterSelection");
+  press("Canvas/Home");
+  run(0.1);
+  EXPECT_EQ(sceneName(), "MainMenu");
 }
 
 TEST_F(MenuScenesTest, ExitPanelAsksBeforeQuitting) {

@@ -129,15 +129,38 @@ TEST_F(CockpitTest, PedalPairFollowsReverseCheckAtEachPhysicsStep) {
   EXPECT_TRUE(active("Canvas/Brake"));
 }
 
-TEST_F(CockpitTest, TutorialEndAndMusicNameHideTheirObjects) {
+// The first-level hint can be closed before, between or after the belt and the engine: whichever the player does
+// first, the step still to come stays on the display and the gear selector ends up in reach.
+struct TutorialOrder {
+  const char* name;
+  const char* steps[3];
+};
+
+class TutorialOrderTest : public CockpitTest, public ::testing::WithParamInterface<TutorialOrder> {};
+
+TEST_P(TutorialOrderTest, ClosingTheHintNeverHidesAStepStillToCome) {
   startLevel(1, 1);
-  press("seatBeltFunction");
-  press("startEngine");
   ASSERT_TRUE(active("Canvas/TutorialDialog"));
-  press("tutorialEnd");
+  for (const char* operation : GetParam().steps) {
+    press(operation);
+    const bool belted = !active("Canvas/SeatBelt");
+    const bool started = active("Canvas/GearTransmission");
+    EXPECT_EQ(active("Canvas/Engine"), belted && !started) << "after " << operation;
+  }
   EXPECT_FALSE(active("Canvas/TutorialDialog"));
-  EXPECT_FALSE(active("Canvas/GearTransmission"));
-  EXPECT_FALSE(active("Canvas/Engine"));
+  EXPECT_TRUE(active("Canvas/GearTransmission"));
+  EXPECT_EQ(gpm().score, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, TutorialOrderTest,
+                         ::testing::Values(TutorialOrder{"OkFirst", {"tutorialEnd", "seatBeltFunction", "startEngine"}},
+                                           TutorialOrder{"OkBetween",
+                                                         {"seatBeltFunction", "tutorialEnd", "startEngine"}},
+                                           TutorialOrder{"OkLast", {"seatBeltFunction", "startEngine", "tutorialEnd"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CockpitTest, MusicNameHidesItsObject) {
+  startLevel(1, 1);
   press("music1");
   EXPECT_FALSE(active("Canvas/MusicName"));
 }

@@ -68,22 +68,50 @@ TEST_F(RewindTest, DecliningTheOfferFailsTheLevel) {
   EXPECT_EQ(lastLevelOf("level_fail"), 3);
 }
 
-TEST_F(RewindTest, StoppingAReplayEndsItAndCompletesTheLevel) {
+TEST_F(RewindTest, AReplayPlaysTheDriveBackAndSkippingItReturnsToPlayWhereItBegan) {
+  startLevel(1, 3);
+  auto& recorder = on<vehicle::ReplayRecorder>("Vehicles/Car1");
+  Transform& car = object("Vehicles/Car1").transform();
+  const glm::vec3 start = car.position();
+  recorder.startRecording();
+  run(0.2, kStep);
+  car.setPosition(start + glm::vec3(0.f, 0.f, 5.f));
+  run(0.3, kStep);
+  const glm::vec3 reached = car.position();
+
+  press("startReplay");
+  EXPECT_TRUE(recorder.replaying());
+  EXPECT_TRUE(active("Panels/SkipReplay"));
+  EXPECT_FALSE(active("Canvas"));
+  run(0.1, kStep);
+  EXPECT_LT(glm::distance(car.position(), start), 0.5f) << "plays from the beginning";
+
+  press("stopReplay");
+  EXPECT_FALSE(recorder.replaying());
+  EXPECT_TRUE(recorder.recording());
+  EXPECT_FALSE(active("Panels/SkipReplay"));
+  EXPECT_TRUE(active("Canvas"));
+  EXPECT_LT(glm::distance(car.position(), reached), 0.5f);
+  EXPECT_FALSE(active("Panels/LevelComplete")) << "skipping a replay wins nothing";
+}
+
+TEST_F(RewindTest, AReplayThatRunsOutGivesTheDisplayBack) {
   startLevel(1, 3);
   auto& recorder = on<vehicle::ReplayRecorder>("Vehicles/Car1");
   recorder.startRecording();
   run(0.5, kStep);
-  recorder.startReplay();
-  object("Panels/SkipReplay").setActive(true);
-  object("Canvas").setActive(false);
-
-  press("stopReplay");
-
+  press("startReplay");
+  run(0.7, kStep);
   EXPECT_FALSE(recorder.replaying());
   EXPECT_FALSE(active("Panels/SkipReplay"));
   EXPECT_TRUE(active("Canvas"));
-  EXPECT_TRUE(active("Panels/LevelComplete"));
-  EXPECT_EQ(GameConstants::get().activeLevel, 4);
+}
+
+TEST_F(RewindTest, ReplayWithNothingRecordedKeepsTheDisplay) {
+  startLevel(1, 3);
+  press("startReplay");
+  EXPECT_FALSE(active("Panels/SkipReplay"));
+  EXPECT_TRUE(active("Canvas"));
 }
 
 }  // namespace

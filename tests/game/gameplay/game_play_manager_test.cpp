@@ -445,13 +445,14 @@ TEST(GamePlayManagerPlayTime, FirstThresholdExceededNamesTheBucket) {
   for (const BucketCase& c : cases) EXPECT_EQ(GamePlayManager::playTimeBucket(c.minutes), c.bucket) << c.minutes;
 }
 
-TEST_F(GamePlayManagerTest, QuittingReportsPlayTimeSavesAndSaysGoodbye) {
+TEST_F(GamePlayManagerTest, QuittingReportsGameTimeSavesAndSaysGoodbye) {
   preferences().setInt(GameConstants::unlockedLevels, 20);
   startLevel(1, 3);       // one frame of 0.02 s
   gpm().LevelComplete();  // 300 coins, not saved: the level was not the newest
-  press("pauseGame");     // the world stands still while real time passes
   step(1, 0.08);
-  step(1499, 0.1);  // 150 s in all
+  step(1499, 0.1);     // 150 s of play in all
+  press("pauseGame");  // a minute paused is not play
+  step(600, 0.1);
 
   engine().quit();
 

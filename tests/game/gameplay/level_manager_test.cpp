@@ -112,8 +112,10 @@ TEST_P(LevelManagerNoRowTest, BuildsNothingAndLeavesTheVehicleWhereTheSceneHasIt
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, LevelManagerNoRowTest,
-                         ::testing::Values(NoRowCase{"ParkingLevel31", 1, 31}, NoRowCase{"SchoolLevel11", 2, 11},
-                                           NoRowCase{"CityLevel11", 3, 11}, NoRowCase{"Level0", 1, 0},
+                         // One past a mode's last level is played as its last (GamePlayManager::onLoad); two past
+                         // has no row.
+                         ::testing::Values(NoRowCase{"ParkingLevel32", 1, 32}, NoRowCase{"SchoolLevel12", 2, 12},
+                                           NoRowCase{"CityLevel12", 3, 12}, NoRowCase{"Level0", 1, 0},
                                            NoRowCase{"Mode4", 4, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -35,6 +35,16 @@ TEST_F(LoadCpTest, ItsButtonOpensTheDownloadedLink) {
   EXPECT_THAT(engine().openedAddresses(), ElementsAre(linkText(0)));
 }
 
+TEST_F(LoadCpTest, BlanksAroundADownloadedLinkAreLeftOutBeforeItIsChecked) {
+  nlohmann::json padded = record(0);
+  padded["TextUrl"] = server.url("/padded-link/0");
+  loadObjects("Menu", {holder({padded}), tile("Tile", 0)});
+  ASSERT_TRUE(runUntil([&] { return shown("Tile") && !records(0).Link.empty(); }));
+  button("Tile").click();
+  EXPECT_FALSE(engine().log().contains("Refused to open address"));
+  EXPECT_THAT(engine().openedAddresses(), ElementsAre(linkText(0)));
+}
+
 TEST_F(LoadCpTest, ALinkThatIsNoWebOrStoreAddressIsRefusedByTheOpener) {
   nlohmann::json pointing = record(0);
   pointing["TextUrl"] = server.url("/missing");  // the error page becomes the link

@@ -29,6 +29,7 @@ using test::ClosedPort;
 
 // The promotion server of the tests, on a free loopback port for as long as the object lives:
 //   /status/N, /link/N  record N's show status and link as text
+//   /padded-link/N      record N's link between blanks and a line end, as a hand-edited file has it
 //   /image/N            a PNG tileWidth(N) x 2
 //   /missing            a 404 error page
 //   /plain              200 with a text body that is no picture
@@ -43,6 +44,9 @@ class PromotionServer {
     });
     route(R"(/link/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
       res.set_content(linkText(std::stoi(req.matches[1])), "text/plain");
+    });
+    route(R"(/padded-link/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_content(" \t" + linkText(std::stoi(req.matches[1])) + "\r\n", "text/plain");
     });
     route(R"(/image/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
       const int width = tileWidth(std::stoi(req.matches[1]));

@@ -36,6 +36,7 @@ void Obstacles::react(int hits) {
   changeMaterial();
   if (!fatal) object().setTag(tags::kUntagged);
   gpm->crashSound->play();
+  gpm->showHit(kFatalHits - std::min(hits, kFatalHits));
   if (isAnimator) setAnimatorSpeed(0.f);
   if (fatal) callLater("LevelFail", kLevelFailSeconds);
   reacted = true;
