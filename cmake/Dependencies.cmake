@@ -10,6 +10,7 @@ find_package(nlohmann_json REQUIRED CONFIG)
 find_package(GTest REQUIRED CONFIG)
 find_package(benchmark REQUIRED CONFIG)
 find_package(Threads REQUIRED)
+find_package(assimp REQUIRED CONFIG)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
@@ -19,3 +20,12 @@ pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 add_library(curbside_bullet INTERFACE)
 target_include_directories(curbside_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
 target_link_libraries(curbside_bullet INTERFACE ${BULLET_LIBRARIES})
+
+# OMPL's config gives variables only; wrap them in one target. Its headers carry Boost and Eigen along. Its list of
+# libraries names Boost's development links, which Debian installs only with each Boost -dev package; the OMPL
+# library alone is enough, as it brings its own Boost libraries at run time.
+find_package(ompl CONFIG REQUIRED)
+find_library(CURBSIDE_OMPL_LIBRARY NAMES ompl PATHS ${OMPL_LIBRARY_DIRS} REQUIRED)
+add_library(curbside_ompl INTERFACE)
+target_include_directories(curbside_ompl SYSTEM INTERFACE ${OMPL_INCLUDE_DIRS})
+target_link_libraries(curbside_ompl INTERFACE ${CURBSIDE_OMPL_LIBRARY})

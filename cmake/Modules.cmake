@@ -2,6 +2,11 @@
 # Sources are globbed so that a new file needs no edit here.
 
 set(CURBSIDE_WARNINGS -Wall -Wextra -Wpedantic)
+if(CURBSIDE_FUZZ)
+  # Coverage for libFuzzer in every library; the harnesses link the fuzzer's main themselves.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
 if(CURBSIDE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

@@ -7,8 +7,17 @@
 namespace curbside::app {
 
 namespace {
-const std::set<std::string> kOptionsWithValue = {"--data-dir", "--assets",     "--scene",        "--scenario",
-                                                 "--seconds",  "--screenshot", "--screenshot-at"};
+constexpr int kModes = 3;
+constexpr int kVehicles = 10;
+const std::set<std::string> kOptionsWithValue = {"--data-dir",   "--assets",       "--scene", "--scenario",
+                                                 "--drive",      "--seconds",      "--mode",  "--vehicle",
+                                                 "--screenshot", "--screenshot-at"};
+
+bool parseWhole(const std::string& text, int least, int most, int& value) {
+  const char* end = text.data() + text.size();
+  auto [stop, problem] = std::from_chars(text.data(), end, value);
+  return problem == std::errc() && stop == end && value >= least && value <= most;
+}
 
 bool parseSeconds(const std::string& text, double& value) {
   const char* end = text.data() + text.size();
@@ -39,6 +48,20 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
       options.scene = arguments[++i];
     } else if (option == "--scenario") {
       options.scenario = arguments[++i];
+    } else if (option == "--show-plan") {
+      options.showPlan = true;
+    } else if (option == "--check-levels") {
+      options.checkLevels = true;
+    } else if (option == "--mode" || option == "--vehicle") {
+      const int most = option == "--mode" ? kModes : kVehicles;
+      int value = 0;
+      if (!parseWhole(arguments[++i], 1, most, value)) {
+        error = option + " needs a number from 1 to " + std::to_string(most) + ", not '" + arguments[i] + "'";
+        return std::nullopt;
+      }
+      (option == "--mode" ? options.mode : options.vehicle) = value;
+    } else if (option == "--drive") {
+      options.drive = arguments[++i];
     } else if (option == "--seconds" || option == "--screenshot-at") {
       double seconds = 0;
       if (!parseSeconds(arguments[++i], seconds)) {
@@ -67,6 +90,13 @@ std::string usage() {
          "  --headless         run without window, GPU or sound, at a fixed 1/60 s frame step\n"
          "  --scene NAME       the scene to start in (default MainMenu)\n"
          "  --scenario FILE    play the game from a script (docs/scenarios.md); exit code 0 when every check held\n"
+         "  --drive auto       play the start scene's level with the automatic driver, which plans its own way\n"
+         "  --drive ROUTE      ... or follows assets/routes/ROUTE.json; exit code 0 when it finishes\n"
+         "  --show-plan        drive auto draws each plan on the ground: the way the middle of the vehicle goes\n"
+         "  --check-levels     play every built level with the automatic driver and print one row per level; exit\n"
+         "                     code 0 when every level is completed without a hit\n"
+         "  --mode N           --check-levels: only the levels of mode N (1 parking, 2 school, 3 city)\n"
+         "  --vehicle C        --check-levels: drive vehicle C (1 to 10; default 1)\n"
          "  --seconds S        stop after S seconds of game time (headless without a scenario: 10)\n"
          "  --offline          no internet: ads and downloads stay off\n"
          "  --uncapped         window: do not wait for the display between frames\n"

@@ -14,6 +14,11 @@ struct CommandLine {
   std::filesystem::path dataDir;
   std::filesystem::path assetsDir;
   std::filesystem::path scenario;  // a script that plays the game; the run ends with its verdict
+  bool checkLevels = false;        // play every built level with the automatic driver and print a table
+  std::optional<int> mode;         // --check-levels: only this mode's levels
+  std::optional<int> vehicle;      // --check-levels: with this vehicle (1 to 10)
+  bool showPlan = false;           // drive auto draws each plan on the ground
+  std::string drive;               // without a script: the automatic driver plays the start scene ("auto" or a route)
   std::string scene = "MainMenu";
   std::optional<double> seconds;     // stop after this much game time
   bool uncapped = false;             // window: frames as fast as they come, not at the display's rate

@@ -1,6 +1,7 @@
 #include "app/headless_runtime.h"
 
 #include "app/game_setup.h"
+#include "app/quit_signals.h"
 #include "app/scripted_run.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -19,17 +20,20 @@ constexpr double kScenarioCapSeconds = 1800.0;
 int runHeadless(const CommandLine& options) {
   Engine engine(engineSettings(options));
   prepareGame(engine, options);
-  ScriptedRun script(engine);
-  if (!options.scenario.empty() && !script.load(options.scenario)) return 2;
+  ScriptedRun script(engine, options.showPlan);
+  if (!script.load(options)) return 2;
   if (!loadStartScene(engine, options)) return 1;
 
+  const QuitSignals signals;
   const double limit = options.seconds.value_or(script.scripted() ? kScenarioCapSeconds : kPlainRunSeconds);
   engine.log().info("Headless run of '" + engine.scenes().active().name() + "'; data folder " +
                     engine.settings().dataDir.string());
-  while (engine.clock().time() < limit && !engine.app().quitRequested() && script.beforeFrame()) {
+  while (engine.clock().time() < limit && !engine.app().quitRequested() && !signals.received() &&
+         script.beforeFrame()) {
     engine.frame(kFrameSeconds);
     script.afterFrame();
   }
+  reportQuitSignal(engine.log(), signals);
   const int verdict = script.verdict();
   engine.quit();
   engine.log().info("Headless run ended after " + std::to_string(engine.clock().frameCount()) + " frames (" +

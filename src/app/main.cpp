@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/headless_runtime.h"
+#include "app/level_check.h"
 #include "app/window_runtime.h"
 
 namespace {
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     std::printf("%s", usage().c_str());
     return 0;
   }
+  if (options->checkLevels) return runLevelCheck(*options);
   if (options->headless) return runHeadless(*options);
   if (!displayPresent()) {
     std::printf("No display found; running headless (pass --headless to say so).\n");

@@ -9,11 +9,23 @@
 
 namespace curbside::app {
 
-ScriptedRun::ScriptedRun(Engine& engine) : engine_(&engine), language_(engine) { registerDriverCommands(language_); }
+namespace {
+constexpr double kDriveSeconds = 600.0;
+}  // namespace
 
-bool ScriptedRun::load(const std::filesystem::path& file) {
+ScriptedRun::ScriptedRun(Engine& engine, bool showPlan) : engine_(&engine), language_(engine) {
+  registerDriverCommands(language_, showPlan);
+}
+
+bool ScriptedRun::load(const CommandLine& options) {
   try {
-    runner_.emplace(language_, readScenarioFile(file, language_));
+    if (!options.scenario.empty()) {
+      runner_.emplace(language_, readScenarioFile(options.scenario, language_));
+    } else if (!options.drive.empty()) {
+      const std::string line =
+          "drive " + options.drive + " within " + std::to_string(options.seconds.value_or(kDriveSeconds));
+      runner_.emplace(language_, parseScenario(line, "--drive", language_));
+    }
   } catch (const ScenarioError& error) {
     std::fprintf(stderr, "curbside: %s\n", error.what());
     return false;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/command_line.h"
 #include "app/scenario/scenario_language.h"
 #include "app/scenario/scenario_runner.h"
 
@@ -17,11 +18,14 @@ namespace curbside::app {
 // language() before load().
 class ScriptedRun {
  public:
-  explicit ScriptedRun(Engine& engine);
+  // With `showPlan`, drive auto draws its plans on the ground.
+  explicit ScriptedRun(Engine& engine, bool showPlan = false);
 
   ScenarioLanguage& language() { return language_; }
-  // Reads and checks the whole script; false, with the reasons on standard error, when it is refused.
-  bool load(const std::filesystem::path& file);
+  // Reads and checks the command line's script, or makes the one-line script of its --drive (within its --seconds,
+  // else within ten minutes); false, with the reasons on standard error, when it is refused. Without either the run
+  // has no script.
+  bool load(const CommandLine& options);
 
   // Around each engine frame. beforeFrame is false once the script has ended and no frame should run.
   bool beforeFrame();

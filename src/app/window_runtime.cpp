@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/game_setup.h"
+#include "app/quit_signals.h"
 #include "app/scripted_run.h"
 #include "app/window/screenshot_command.h"
 #include "engine/core/engine.h"
@@ -51,15 +52,17 @@ int runWindow(const CommandLine& options, const WindowRunOptions& run) {
     std::fprintf(stderr, "curbside: %s\n", error.what());
     return 3;
   }
-  ScriptedRun script(engine);
+  ScriptedRun script(engine, options.showPlan);
   addScreenshotCommand(script.language(), *session);
-  if (!options.scenario.empty() && !script.load(options.scenario)) return 2;
+  if (!script.load(options)) return 2;
   if (!loadStartScene(engine, options)) return 1;
 
   engine.log().info("Window run of '" + engine.scenes().active().name() + "'; data folder " +
                     engine.settings().dataDir.string());
   TimedScreenshot screenshot(run);
-  while (!engine.app().quitRequested() && (!options.seconds || engine.clock().time() < *options.seconds)) {
+  const QuitSignals signals;  // after the window opened: the video layer sets handlers of its own
+  while (!engine.app().quitRequested() && !signals.received() &&
+         (!options.seconds || engine.clock().time() < *options.seconds)) {
     if (!session->readEvents() || !script.beforeFrame()) break;
     engine.frame(session->pace());
     script.afterFrame();
@@ -67,6 +70,7 @@ int runWindow(const CommandLine& options, const WindowRunOptions& run) {
     session->draw();
     session->playSound();
   }
+  reportQuitSignal(engine.log(), signals);
   const int verdict = script.verdict();
   engine.quit();
   return verdict;

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace curbside::platform {
 
 namespace {
@@ -15,6 +19,18 @@ constexpr int kDefaultRefresh = 60;
   throw WindowError(what + ": " + reason);
 }
 
+// A software GL driver allocates and frees megabytes inside every draw call; with glibc's defaults each free at the
+// top of the heap hands the memory back and the next draw asks for it again, dozens of brk calls a frame. Keeping
+// that much spare at the top of the heap costs a few megabytes and takes the frame off the kernel's path.
+void keepHeapForDrawing() {
+#if defined(__GLIBC__)
+  constexpr int kTrimThreshold = 64 << 20;  // free memory kept at the top before any goes back
+  constexpr int kTopPad = 16 << 20;         // extra asked for whenever the heap grows
+  mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
+  mallopt(M_TOP_PAD, kTopPad);
+#endif
+}
+
 void requestContext() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -25,6 +41,7 @@ void requestContext() {
 }  // namespace
 
 Window::Window(const WindowSettings& settings) {
+  keepHeapForDrawing();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) fail("cannot start SDL's video");
   requestContext();
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;

@@ -1,7 +1,5 @@
 #include "vehicle/indicator_lamp.h"
 
-#include <cmath>
-
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/type_builder.h"
@@ -18,11 +16,7 @@ bool IndicatorLamp::blinkingNow() const {
 }
 
 void IndicatorLamp::onFrame() {
-  const double now = engine().clock().time();
-  const bool blinking = blinkingNow();
-  if (blinking && !blinking_) blinkStart_ = now;
-  blinking_ = blinking;
-  const bool lit = blinking && std::fmod(now - blinkStart_, 2.0 * blinkInterval) < blinkInterval;
+  const bool lit = blinker_.update(blinkingNow(), engine().clock().time(), blinkInterval);
   if (lit != lit_ && tick) tick->play();
   lit_ = lit;
   if (SceneObject* shown = light.get(); shown && shown->activeSelf() != lit_) shown->setActive(lit_);

@@ -2,6 +2,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/tracked.h"
+#include "vehicle/blinker.h"
 
 namespace curbside {
 class AudioSource;
@@ -33,8 +34,7 @@ class IndicatorLamp : public Behaviour {
   bool blinkingNow() const;
 
   bool lit_ = false;
-  bool blinking_ = false;
-  double blinkStart_ = 0;
+  Blinker blinker_;
 };
 
 }  // namespace curbside::vehicle

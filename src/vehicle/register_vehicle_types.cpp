@@ -7,6 +7,7 @@
 #include "vehicle/replay_recorder.h"
 #include "vehicle/vehicle_camera.h"
 #include "vehicle/vehicle_controller.h"
+#include "vehicle/vehicle_lamps.h"
 #include "vehicle/vehicle_sounds.h"
 
 namespace curbside::vehicle {
@@ -19,6 +20,7 @@ void registerVehicleTypes(TypeRegistry& types) {
   DashboardButton::registerType(types);
   IndicatorLamp::registerType(types);
   ConstantMotion::registerType(types);
+  VehicleLamps::registerType(types);
   VehicleSounds::registerType(types);
 }
 

@@ -6,12 +6,13 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
-#include "app/driver/automatic_driver.h"
 #include "app/driver/driving_controls.h"
+#include "app/driver/planned_driver.h"
 #include "app/driver/route.h"
 #include "app/register_all_types.h"
 #include "engine/core/engine.h"
@@ -20,9 +21,13 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_object.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/ui/text.h"
 #include "game/gameplay/game_play_manager.h"
 #include "game/gameplay/level_manager.h"
 #include "game/state/game_constants.h"
+#include "game/world/objectives/dialog_script.h"
+#include "support/fresh_game_state.h"
 #include "support/temp_folder.h"
 #include "vehicle/vehicle_controller.h"
 #include "vehicle/vehicle_system.h"
@@ -39,7 +44,6 @@ constexpr int kVehicles = 10;
 class GameplaySceneTest : public ::testing::Test {
  protected:
   GameplaySceneTest() {
-    GameConstants::resetForTests();
     EngineSettings settings;
     settings.assetsDir = CURBSIDE_ASSETS_DIR;
     settings.dataDir = data.path();
@@ -47,11 +51,6 @@ class GameplaySceneTest : public ::testing::Test {
     engine = std::make_unique<Engine>(settings);
     app::registerAllTypes(engine->types());
   }
-  ~GameplaySceneTest() override {
-    engine.reset();
-    GameConstants::resetForTests();
-  }
-
   // Loads the scene for (mode, level) with `vehicle` and runs `seconds` of frames.
   void play(int mode, int level, int vehicle, double seconds = 0.1) {
     GameConstants& state = GameConstants::get();
@@ -77,6 +76,7 @@ class GameplaySceneTest : public ::testing::Test {
     return lines;
   }
 
+  test::FreshGameState gameState_;
   test::TempFolder data;
   std::unique_ptr<Engine> engine;
 };
@@ -101,6 +101,22 @@ TEST_F(GameplaySceneTest, EveryLevelSlotActivatesItsLayoutAndEnvironmentAndPlace
       }
       EXPECT_EQ(activeLayouts, 1);
     }
+  }
+}
+
+// The first level of each road mode opens with the hint panel, which tells the road's rules in this game's words:
+// the story dialog's per-level messages stay on the dialog panel and never reach the hint.
+TEST_F(GameplaySceneTest, TheRoadModesFirstLevelHintShowsTheRoadRules) {
+  for (int mode : {2, 3}) {
+    SCOPED_TRACE("mode " + std::to_string(mode));
+    play(mode, 1, 1, 0.5);
+    ASSERT_TRUE(find("DrivingHint").activeInHierarchy());
+    const std::string& hint = find("DrivingHint/Message").getComponent<Text>()->text;
+    EXPECT_THAT(hint, ::testing::StartsWith("Signal before every turn, wait for green at the lights"));
+    for (std::string_view story : game::DialogScript::kLevelTexts) EXPECT_NE(hint, story);
+    EXPECT_EQ(find("DrivingHint").getComponent<game::DialogScript>(), nullptr);
+    EXPECT_NE(find("Dialog").getComponent<game::DialogScript>(), nullptr);
+    EXPECT_TRUE(find("DrivingDisplay").activeInHierarchy()) << "the hint shows over the driving display";
   }
 }
 
@@ -154,8 +170,7 @@ TEST_F(GameplaySceneTest, EveryVehicleCanBeParkedInTheFirstBayWithoutTouchingACo
   for (int number = 1; number <= kVehicles; ++number) {
     SCOPED_TRACE("vehicle " + std::to_string(number));
     play(1, 1, number);
-    app::AutomaticDriver driver(*engine, app::readRoute(app::routeFile(routes, "mode1_level1"), "mode1_level1"),
-                                controls);
+    app::PlannedDriver driver(*engine, controls);
     int frames = 0;
     for (; frames < 3000 && !driver.act(); ++frames) engine->frame(kFrame);
     EXPECT_LT(frames, 3000) << driver.where();
@@ -206,6 +221,65 @@ TEST_F(GameplaySceneTest, AGuideArrowWithoutItsLookAtIsRefusedWhenTheSceneLoads)
     EXPECT_THAT(error.what(), ::testing::HasSubstr("templates/LevelFinalBay.json: /object/components/"));
     EXPECT_THAT(error.what(), ::testing::HasSubstr(": 'MainCamera/GuideArrow' has no MyLookAt"));
   }
+}
+
+// The cones of level 1 stand still until the player hits them: physics lets them sleep from the start of the level,
+// and the cone the vehicle pushes wakes and moves.
+TEST_F(GameplaySceneTest, TheConesOfALevelSleepUntilTheVehicleHitsOne) {
+  play(1, 1, 1, 3.0);
+  std::vector<SceneObject*> cones;
+  const std::function<void(SceneObject&)> collect = [&](SceneObject& object) {
+    if (object.tag() == "obstacle" && object.activeInHierarchy() && object.getComponent<RigidBody>()) {
+      cones.push_back(&object);
+    }
+    for (const auto& child : object.children()) collect(*child);
+  };
+  for (const auto& root : engine->scenes().active().roots()) collect(*root);
+  ASSERT_EQ(cones.size(), 23u);
+  for (SceneObject* cone : cones) EXPECT_TRUE(cone->getComponent<RigidBody>()->isSleeping()) << cone->name();
+
+  SceneObject& car = find("Vehicles/Vehicle1");
+  SceneObject& cone = *cones.front();
+  const glm::vec3 stood = cone.transform().position();
+  car.getComponent<RigidBody>()->setKinematic(true);
+  car.transform().setPosition({stood.x, 0.05f, stood.z - 3.f});  // pushed forward into the cone at 6 m/s
+  for (int frame = 0; frame < 30; ++frame) {
+    car.transform().translate({0, 0, 0.1f}, Space::World);
+    engine->frame(kFrame);
+  }
+  EXPECT_FALSE(cone.getComponent<RigidBody>()->isSleeping());
+  EXPECT_GT(glm::length(cone.transform().position() - stood), 0.3f);
+}
+
+// A level file with a mistake (here a reference to an object that does not exist) keeps the whole scene from
+// loading: one console error names the file and the JSON path, and the game stays where it was.
+TEST_F(GameplaySceneTest, ABrokenLevelFileIsRefusedByNameAndTheGameGoesOn) {
+  test::TempFolder assets;
+  std::filesystem::copy(CURBSIDE_ASSETS_DIR, assets.path(), std::filesystem::copy_options::recursive);
+  const std::filesystem::path level = assets.path() / "scenes/gameplay/levels/mode1_level05.json";
+  std::ifstream shipped(level);
+  std::string text((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+  const std::string bay = "\"template\": \"LevelFinalBay\"";
+  ASSERT_NE(text.find(bay), std::string::npos);
+  text.replace(text.find(bay), bay.size(),
+               bay + ", \"set\": {\"DestinationPoint\": {\"objHide\": {\"ref\": \"noSuchSign\"}}}");
+  assets.write("scenes/gameplay/levels/mode1_level05.json", text);
+
+  EngineSettings settings;
+  settings.assetsDir = assets.path();
+  settings.dataDir = data.path();
+  settings.echoLog = false;
+  engine = std::make_unique<Engine>(settings);
+  app::registerAllTypes(engine->types());
+  engine->scenes().loadNow("MainMenu");
+  engine->scenes().load("GamePlay");
+  engine->frame(kFrame);
+  engine->frame(kFrame);
+
+  EXPECT_THAT(errors(), ::testing::HasSubstr("scene 'GamePlay' not loaded"));
+  EXPECT_THAT(errors(), ::testing::HasSubstr("gameplay/levels/mode1_level05.json"));
+  EXPECT_THAT(errors(), ::testing::HasSubstr("noSuchSign"));
+  EXPECT_EQ(engine->scenes().active().name(), "MainMenu");
 }
 
 }  // namespace

@@ -41,13 +41,13 @@ SteeringGeometry geometryOf(const vehicle::VehicleController& vehicle) {
 }  // namespace
 
 AutomaticDriver::AutomaticDriver(Engine& engine, Route route, const DrivingControls& controls)
-    : engine_(engine), route_(std::move(route)), hands_(engine, controls) {}
+    : engine_(engine), route_(std::move(route)), hands_(engine, controls), cockpit_(route_.start) {}
 
 bool AutomaticDriver::act() {
   const vehicle::VehicleController* vehicle = vehicle::VehicleSystem::of(engine_).activePlayerVehicle();
   if (phase_ == Phase::Cockpit) {
-    if (nextStart_ < route_.start.size()) {
-      pressStartControls();
+    if (!cockpit_.done()) {
+      cockpit_.pressNext(hands_);
     } else if (vehicle) {
       setOff(*vehicle);
     }
@@ -62,15 +62,6 @@ bool AutomaticDriver::act() {
   if (phase_ == Phase::Halting) halt(*vehicle);
   if (phase_ == Phase::AtRest) restOnPoint();
   return phase_ == Phase::Done;
-}
-
-void AutomaticDriver::pressStartControls() {
-  for (std::size_t i = nextStart_; i < route_.start.size(); ++i) {
-    if (hands_.click(route_.start[i])) {
-      nextStart_ = i + 1;
-      return;
-    }
-  }
 }
 
 // A vehicle that sets off somewhere along the route (the script drove it a bit first) heads for the first point
@@ -200,8 +191,8 @@ void AutomaticDriver::setPedals(Pedals pedals) {
 
 std::string AutomaticDriver::where() const {
   if (phase_ == Phase::Cockpit) {
-    if (nextStart_ >= route_.start.size()) return "setting off (no player vehicle)";
-    return "at the cockpit routine, waiting to press " + route_.start[nextStart_];
+    if (cockpit_.done()) return "setting off (no player vehicle)";
+    return "at the cockpit routine, waiting to press " + cockpit_.waitingFor();
   }
   if (phase_ == Phase::Done) return "done";
   const std::string point =

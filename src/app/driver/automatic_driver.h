@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/driver/cockpit_routine.h"
 #include "app/driver/driver_hands.h"
 #include "app/driver/driving_laws.h"
 #include "app/driver/route.h"
@@ -46,7 +47,6 @@ class AutomaticDriver {
  private:
   enum class Phase { Cockpit, Driving, Halting, AtRest, Done };
 
-  void pressStartControls();
   void setOff(const vehicle::VehicleController& vehicle);
   void drive(const vehicle::VehicleController& vehicle);
   void halt(const vehicle::VehicleController& vehicle);
@@ -70,8 +70,8 @@ class AutomaticDriver {
   Engine& engine_;
   Route route_;
   DriverHands hands_;
+  CockpitRoutine cockpit_;
   Phase phase_ = Phase::Cockpit;
-  std::size_t nextStart_ = 0;
   std::optional<RoutePath> path_;
   std::deque<std::string> queued_;
   std::optional<double> parkedAt_;  // game time at which park was selected on the target

@@ -9,6 +9,7 @@
 namespace curbside::app {
 
 Button* DriverHands::pressable(std::string_view role) const {
+  if (!controls_.has(role)) return nullptr;
   for (const std::string& path : controls_.paths(role)) {
     SceneObject* object = engine_.scenes().find(path);
     Button* button = object ? object->getComponent<Button>() : nullptr;

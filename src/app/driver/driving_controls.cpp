@@ -1,9 +1,10 @@
 #include "app/driver/driving_controls.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "app/scenario/scenario_error.h"
+#include "engine/core/json_text.h"
+#include "engine/core/load_context.h"
 
 namespace curbside::app {
 
@@ -21,9 +22,14 @@ bool isPathList(const nlohmann::json& value) {
 
 DrivingControls DrivingControls::read(const std::filesystem::path& file) {
   auto fail = [&file](const std::string& what) { throw ScenarioError("controls " + file.string() + ": " + what); };
-  std::ifstream stream(file);
-  if (!stream) fail("cannot be read");
-  const auto data = nlohmann::json::parse(stream, nullptr, false);
+  const std::optional<std::string> text = readTextFile(file.string());
+  if (!text) fail("cannot be read");
+  nlohmann::json data;
+  try {
+    data = parseJson(*text, "controls " + file.string());
+  } catch (const LoadError& error) {
+    throw ScenarioError(error.what());
+  }
   if (!data.is_object()) fail("must be a JSON object of roles");
   DrivingControls controls;
   for (const auto& [role, paths] : data.items()) {

@@ -22,6 +22,8 @@ class DrivingControls {
   static constexpr const char* kSteerRight = "steerRight";
   static constexpr const char* kPark = "park";
   static constexpr const char* kDrive = "drive";
+  // Needed only by a driver that plans its own way, which may have to reverse.
+  static constexpr const char* kReverse = "reverse";
 
   // A missing or malformed file, or one without the roles above, throws ScenarioError naming the file.
   static DrivingControls read(const std::filesystem::path& file);

@@ -6,6 +6,7 @@
 #include "app/scenario/scenario_arguments.h"
 #include "app/scenario/scenario_language.h"
 #include "engine/core/engine.h"
+#include "engine/core/json_text.h"
 #include "sdk/analytics/analytics_log.h"
 
 namespace curbside::app {
@@ -29,7 +30,7 @@ ScenarioValue parameterOf(const nlohmann::json& event, const std::string& parame
     if (!entry.is_object() || entry.value("name", nlohmann::json()) != parameter) continue;
     const nlohmann::json& value = entry.value("value", nlohmann::json());
     if (value.is_number()) return ScenarioValue::number(value.get<double>());
-    return ScenarioValue::text(value.is_string() ? value.get<std::string>() : value.dump());
+    return ScenarioValue::text(value.is_string() ? value.get<std::string>() : dumpJson(value));
   }
   return ScenarioValue::text("missing");
 }

@@ -1,10 +1,12 @@
 #include "app/driver/route.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "app/scenario/scenario_error.h"
+#include "engine/core/asset_path.h"
+#include "engine/core/json_text.h"
+#include "engine/core/load_context.h"
 
 namespace curbside::app {
 
@@ -26,10 +28,14 @@ class RouteReader {
   }
 
   json parse() const {
-    std::ifstream stream(file_);
-    if (!stream) fail("", "cannot be read");
-    json data = json::parse(stream, nullptr, false);
-    if (data.is_discarded()) fail("", "is not JSON");
+    const std::optional<std::string> text = readTextFile(file_);
+    if (!text) fail("", "cannot be read");
+    json data;
+    try {
+      data = parseJson(*text, "route " + file_);
+    } catch (const LoadError& error) {
+      throw ScenarioError(error.what());
+    }
     if (!data.is_object()) fail("", "must be an object");
     return data;
   }
@@ -124,6 +130,9 @@ Route readRoute(const std::filesystem::path& file, std::string name) {
 }
 
 std::filesystem::path routeFile(const std::filesystem::path& assetsDir, const std::string& name) {
+  if (name.find('/') != std::string::npos || !staysInsideFolder(name)) {
+    throw ScenarioError("route name '" + name + "' is not the name of a file in the routes folder");
+  }
   return assetsDir / "routes" / (name + ".json");
 }
 

@@ -10,6 +10,7 @@
 #include "app/scenario/scenario_arguments.h"
 #include "app/scenario/scenario_language.h"
 #include "engine/core/engine.h"
+#include "engine/core/json_text.h"
 #include "engine/core/math.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/type_registry.h"
@@ -47,13 +48,13 @@ std::string scoreLine(Engine& engine) {
   const TypeInfo* manager = engine.types().find("GamePlayManager");
   const FieldInfo* score = manager ? manager->field("score") : nullptr;
   const Behaviour* live = score ? firstLiveBehaviour(engine, *manager) : nullptr;
-  return "score " + (live ? score->write(*live).dump() : std::string("none"));
+  return "score " + (live ? dumpJson(score->write(*live)) : std::string("none"));
 }
 
 std::string savedLine(Engine& engine) {
   std::ifstream file(engine.settings().dataDir / "preferences.json");
   const auto saved = nlohmann::json::parse(file, nullptr, false);
-  return "saved " + (file && !saved.is_discarded() ? saved.dump() : std::string("none"));
+  return "saved " + (file && !saved.is_discarded() ? dumpJson(saved) : std::string("none"));
 }
 
 std::uint64_t fnv1a(const std::string& text) {

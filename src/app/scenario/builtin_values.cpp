@@ -8,6 +8,7 @@
 #include "app/scenario/scenario_error.h"
 #include "app/scenario/scenario_language.h"
 #include "engine/core/engine.h"
+#include "engine/core/json_text.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_object.h"
@@ -32,7 +33,7 @@ ScenarioValue fromJson(const nlohmann::json& data) {
   if (data.is_number()) return ScenarioValue::number(data.get<double>());
   if (data.is_boolean()) return ScenarioValue::text(data.get<bool>() ? "true" : "false");
   if (data.is_string()) return ScenarioValue::text(data.get<std::string>());
-  return ScenarioValue::text(data.dump());
+  return ScenarioValue::text(dumpJson(data));
 }
 
 int countEvents(const std::filesystem::path& file, const std::string& name) {

@@ -10,7 +10,15 @@ void ScenarioConsole::error(std::string text) { write(Log::Level::Error, std::mo
 
 void ScenarioConsole::write(Log::Level level, std::string text) {
   log_.write(level, text);
-  written_.insert(std::move(text));
+  // Only lines the log still keeps can be found again, so only as many need remembering: a long script's
+  // prints would otherwise pile up for the whole run.
+  std::string kept = printableLine(text);
+  written_.insert(kept);
+  writtenOrder_.push_back(std::move(kept));
+  if (writtenOrder_.size() > Log::kHistorySize) {
+    written_.erase(written_.find(writtenOrder_.front()));
+    writtenOrder_.pop_front();
+  }
 }
 
 const Log::Line* ScenarioConsole::lastGameLineContaining(std::string_view text) const {

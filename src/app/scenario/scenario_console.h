@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -25,7 +26,8 @@ class ScenarioConsole {
   void write(Log::Level level, std::string text);
 
   Log& log_;
-  std::unordered_set<std::string> written_;
+  std::unordered_multiset<std::string> written_;  // the lines of writtenOrder_, for lookup
+  std::deque<std::string> writtenOrder_;          // the newest Log::kHistorySize lines written, oldest first
 };
 
 }  // namespace curbside::app

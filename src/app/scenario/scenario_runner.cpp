@@ -1,8 +1,26 @@
 #include "app/scenario/scenario_runner.h"
 
+#include <exception>
+
 #include "app/scenario/scenario_language.h"
 
 namespace curbside::app {
+
+namespace {
+
+// A step that throws (a value the game cannot print, a file the script names that cannot be read) stops the
+// script at its line, like a failed step, and the run ends in order.
+template <class Work>
+StepStatus guarded(StepContext& context, Work&& work) {
+  try {
+    return work();
+  } catch (const std::exception& error) {
+    context.fail(error.what());
+    return StepStatus::Done;
+  }
+}
+
+}  // namespace
 
 ScenarioRunner::ScenarioRunner(ScenarioLanguage& language, Scenario scenario)
     : language_(language),
@@ -13,7 +31,8 @@ void ScenarioRunner::beforeFrame() { advance(); }
 
 void ScenarioRunner::afterFrame() {
   if (finished_ || !running_) return;
-  if (scenario_.lines[next_].step->afterFrame(context_) == StepStatus::Done) {
+  ScenarioStep& step = *scenario_.lines[next_].step;
+  if (guarded(context_, [&] { return step.afterFrame(context_); }) == StepStatus::Done) {
     running_ = false;
     ++next_;
   }
@@ -26,7 +45,7 @@ void ScenarioRunner::advance() {
     if (running_) return;
     ScenarioLine& line = scenario_.lines[next_];
     context_.enterLine(line.number);
-    running_ = line.step->begin(context_) == StepStatus::Running;
+    running_ = guarded(context_, [&] { return line.step->begin(context_); }) == StepStatus::Running;
     if (!running_ && !context_.stopped()) ++next_;
   }
 }

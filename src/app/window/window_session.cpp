@@ -27,11 +27,19 @@ WindowSession::WindowSession(Engine& engine, const WindowOptions& options)
       window_(windowSettings(options)),
       imgui_(window_),
       textures_(engine.log()),
-      renderer_(textures_),
+      models_(engine.settings().assetsDir, engine.log()),
+      renderer_(textures_, models_),
       ui_([this](const Image& image) { return imageTexture(image); }),
       sound_(engine.log(), synthesiseClips()),
       events_(engine.input(), pointer_, [this](const SDL_Event& event) { imgui_.processEvent(event); }),
-      pacer_(frameCap(window_, options)) {}
+      pacer_(frameCap(window_, options)),
+      fixedStep_(options.fixedStep),
+      drawEvery_(options.drawEvery) {}
+
+double WindowSession::pace() {
+  const double real = pacer_.nextFrame();
+  return fixedStep_ > 0.0 ? fixedStep_ : real;
+}
 
 bool WindowSession::readEvents() {
   pointer_.clearEdges();
@@ -52,6 +60,8 @@ void WindowSession::followFullscreen(bool toggled) {
 }
 
 void WindowSession::draw() {
+  if (++framesSinceDrawn_ < drawEvery_ && screenshots_.empty()) return;
+  framesSinceDrawn_ = 0;
   const glm::vec2 size = window_.size();
   renderer_.draw(engine_, window_.drawableSize());
   imgui_.beginFrame();

@@ -9,6 +9,7 @@
 #include "app/window/ad_overlay.h"
 #include "engine/audio/openal_output.h"
 #include "engine/render/gl_renderer.h"
+#include "engine/render/model_library.h"
 #include "engine/render/texture_library.h"
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/ui_drawer.h"
@@ -25,6 +26,11 @@ namespace curbside::app {
 
 struct WindowOptions {
   bool uncapped = false;  // frames as fast as they come instead of one per display refresh
+  // Seconds of game time per frame whatever the frame took, 0 for real time: an uncapped run at a fixed step plays
+  // as fast as the machine draws, as a headless run does (tests).
+  double fixedStep = 0.0;
+  // Frames per drawn frame: a run at a fixed step may draw only some, and always the ones a screenshot waits for.
+  int drawEvery = 1;
 };
 
 // Called once a requested screenshot is written, or could not be: an empty error means it was written.
@@ -44,8 +50,10 @@ class WindowSession {
 
   // Reads the window's events into the engine's input. False once the player closed the window.
   bool readEvents();
-  // Waits as the frame cap asks and returns the real seconds since the last frame.
-  double pace() { return pacer_.nextFrame(); }
+  // Waits as the frame cap asks and returns the seconds the frame stands for: the real seconds since the last
+  // frame, or the fixed step.
+  double pace();
+  // Draws the frame (one in `drawEvery`, and any a screenshot waits for).
   void draw();
   void playSound();
 
@@ -66,6 +74,7 @@ class WindowSession {
   platform::Window window_;
   platform::ImGuiLayer imgui_;
   TextureLibrary textures_;
+  ModelLibrary models_;
   GlRenderer renderer_;
   UiDrawer ui_;
   AdOverlay ads_;
@@ -73,6 +82,9 @@ class WindowSession {
   PointerInput pointer_;
   platform::EventPump events_;
   platform::FramePacer pacer_;
+  double fixedStep_;
+  int drawEvery_;
+  int framesSinceDrawn_ = 0;
   std::vector<Screenshot> screenshots_;
 };
 

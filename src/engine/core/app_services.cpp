@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <thread>
 
 namespace curbside {
@@ -48,21 +47,6 @@ bool isAcceptable(std::string_view address) {
   return false;
 }
 
-// The address as one printable line: control characters become \xNN.
-std::string printable(std::string_view address) {
-  std::string shown;
-  for (char c : address) {
-    if (isControl(c)) {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(c));
-      shown += escaped;
-    } else {
-      shown += c;
-    }
-  }
-  return shown;
-}
-
 }  // namespace
 
 AppServices::AppServices(Log& log, Opener opener) : log_(log), opener_(std::move(opener)) {}
@@ -91,7 +75,7 @@ AppServices::Opener AppServices::recordingOpener(std::vector<std::string>& sink)
 
 bool AppServices::openAddress(std::string_view address) {
   if (!isAcceptable(address)) {
-    log_.warning("Refused to open address: " + printable(address));
+    log_.warning("Refused to open address: " + std::string(address));  // the log escapes what it must
     return false;
   }
   if (opener_(std::string(address))) return true;

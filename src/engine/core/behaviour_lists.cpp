@@ -1,5 +1,7 @@
 #include "engine/core/behaviour_lists.h"
 
+#include "engine/core/contained_call.h"
+
 namespace curbside {
 
 namespace {
@@ -23,7 +25,7 @@ void BehaviourLists::runStarts() {
     if (!behaviour->live_ || behaviour->started_) continue;
     behaviour->started_ = true;
     join(*behaviour);
-    behaviour->onStart();
+    runContained(*behaviour, "onStart", AfterFailure::Disable, [behaviour] { behaviour->onStart(); });
   }
   startQueue_.clear();
 }

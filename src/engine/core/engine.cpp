@@ -2,11 +2,24 @@
 
 #include <cstdlib>
 
+#include "engine/core/contained_call.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_object.h"
 
 namespace curbside {
+
+namespace {
+
+// A moment that fails disables its behaviour: it would fail again on every frame or step.
+template <class Moment>
+void runMoment(BehaviourLists& lists, BehaviourLists::List list, std::string_view name, const Moment& moment) {
+  lists.forEachLive(list, [&](Behaviour& behaviour) {
+    runContained(behaviour, name, AfterFailure::Disable, [&] { moment(behaviour); });
+  });
+}
+
+}  // namespace
 
 std::filesystem::path dataFolder(const std::filesystem::path& explicitDir) {
   if (!explicitDir.empty()) return explicitDir;
@@ -42,7 +55,14 @@ void Engine::runPosted() {
     std::lock_guard lock(postedMutex_);
     work.swap(posted_);
   }
-  for (auto& item : work) item();
+  // Work posted by other threads (service callbacks) belongs to no one component: a failure is logged as itself.
+  for (auto& item : work) {
+    try {
+      item();
+    } catch (const std::exception& error) {
+      log_.error(std::string("a call handed to the main thread failed: ") + error.what());
+    }
+  }
 }
 
 void Engine::frame(double realSeconds) {
@@ -51,10 +71,11 @@ void Engine::frame(double realSeconds) {
   const int steps = clock_.beginFrame(realSeconds);
   behaviours_.runStarts();
   runPhysicsSteps(steps);
-  behaviours_.forEachLive(BehaviourLists::Frame, [](Behaviour& behaviour) { behaviour.onFrame(); });
+  runMoment(behaviours_, BehaviourLists::Frame, "onFrame", [](Behaviour& behaviour) { behaviour.onFrame(); });
   scheduler_.runDue();
-  behaviours_.forEachLive(BehaviourLists::LateFrame, [](Behaviour& behaviour) { behaviour.onLateFrame(); });
-  behaviours_.forEachLive(BehaviourLists::IkPass, [](Behaviour& behaviour) { behaviour.onIkPass(0); });
+  runMoment(behaviours_, BehaviourLists::LateFrame, "onLateFrame",
+            [](Behaviour& behaviour) { behaviour.onLateFrame(); });
+  runMoment(behaviours_, BehaviourLists::IkPass, "onIkPass", [](Behaviour& behaviour) { behaviour.onIkPass(0); });
   applyDeferred();
   forEachSystem([](EngineSystem& system) { system.endFrame(); });
   input_.endFrame();
@@ -62,7 +83,8 @@ void Engine::frame(double realSeconds) {
 
 void Engine::runPhysicsSteps(int steps) {
   for (int step = 0; step < steps; ++step) {
-    behaviours_.forEachLive(BehaviourLists::PhysicsStep, [](Behaviour& behaviour) { behaviour.onPhysicsStep(); });
+    runMoment(behaviours_, BehaviourLists::PhysicsStep, "onPhysicsStep",
+              [](Behaviour& behaviour) { behaviour.onPhysicsStep(); });
     forEachSystem([](EngineSystem& system) { system.physicsStep(Clock::kFixedStep); });
   }
 }
@@ -81,7 +103,10 @@ void Engine::applyDeferred() {
 }
 
 void Engine::quit() {
-  scenes_->forEachLoadedBehaviour([](Behaviour& behaviour) { behaviour.onQuit(); });
+  // A failing onQuit must not cost the others theirs, nor the save below.
+  scenes_->forEachLoadedBehaviour([](Behaviour& behaviour) {
+    runContained(behaviour, "onQuit", AfterFailure::KeepGoing, [&] { behaviour.onQuit(); });
+  });
   preferences_->save();
   app_->quit();
 }

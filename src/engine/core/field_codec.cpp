@@ -49,9 +49,9 @@ void FieldCodec<Argument>::read(Argument& value, const nlohmann::json& data, Loa
   else if (data.is_boolean())
     value = data.get<bool>();
   else if (data.is_number_integer())
-    value = data.get<int>();
+    FieldCodec<int>::read(value.emplace<int>(), data, context);
   else if (data.is_number_float())
-    value = data.get<float>();
+    FieldCodec<float>::read(value.emplace<float>(), data, context);
   else if (data.is_string())
     value = data.get<std::string>();
   else

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/argument.h"
@@ -33,6 +37,19 @@ nlohmann::json refPath(const SceneObject* object);
 SceneObject& objectOf(const Component& component);
 const std::vector<std::unique_ptr<Component>>& componentsOf(const SceneObject& object);
 
+// Whether a JSON integer has a value of V: data outside it is refused, never wrapped round.
+template <class V>
+bool integerFits(const nlohmann::json& data) {
+  return data.is_number_unsigned() ? std::in_range<V>(data.get<std::uint64_t>())
+                                   : std::in_range<V>(data.get<std::int64_t>());
+}
+
+// Whether a JSON number is finite as a V: a float field is never given infinity by a large number.
+template <class V>
+bool numberFits(const nlohmann::json& data) {
+  return std::abs(data.get<double>()) <= static_cast<double>(std::numeric_limits<V>::max());
+}
+
 template <class T>
 T* firstComponent(const SceneObject& object) {
   for (const auto& component : componentsOf(object)) {
@@ -55,6 +72,7 @@ template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bool>>> {
   static void read(V& value, const nlohmann::json& data, LoadContext& context) {
     detail::expect(data.is_number_integer(), data, "an integer", context);
+    if (!detail::integerFits<V>(data)) context.fail("the integer " + data.dump() + " is out of range");
     value = data.get<V>();
   }
   static nlohmann::json write(V value) { return value; }
@@ -65,6 +83,9 @@ template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_enum_v<V>>> {
   static void read(V& value, const nlohmann::json& data, LoadContext& context) {
     detail::expect(data.is_number_integer(), data, "an integer", context);
+    if (!detail::integerFits<std::underlying_type_t<V>>(data)) {
+      context.fail("the integer " + data.dump() + " is out of range");
+    }
     value = static_cast<V>(data.get<std::underlying_type_t<V>>());
   }
   static nlohmann::json write(V value) { return static_cast<std::underlying_type_t<V>>(value); }
@@ -74,6 +95,7 @@ template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> {
   static void read(V& value, const nlohmann::json& data, LoadContext& context) {
     detail::expect(data.is_number(), data, "a number", context);
+    if (!detail::numberFits<V>(data)) context.fail("the number " + data.dump() + " is out of range");
     value = data.get<V>();
   }
   static nlohmann::json write(V value) { return value; }
@@ -101,6 +123,7 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
     for (int i = 0; i < N; ++i) {
       auto step = context.at(static_cast<std::size_t>(i));
       detail::expect(data[i].is_number(), data[i], "a number", context);
+      if (!detail::numberFits<float>(data[i])) context.fail("the number " + data[i].dump() + " is out of range");
       value[i] = data[i].get<float>();
     }
   }

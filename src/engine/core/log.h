@@ -10,6 +10,14 @@ namespace curbside {
 
 // The console: developer lines on standard output. Lines never change behaviour.
 // The log keeps its most recent lines so that tests and scenarios can look back at them.
+//
+// Much of what is logged came from outside (downloaded text, names from data and scenarios), so every line is made
+// printable on its way in: control characters become \xNN, and a line can neither forge a line of its own after an
+// embedded newline nor send the terminal an escape sequence.
+// `text` with C0 and C1 control characters and DEL written as \xNN (a C1 character, sent as two UTF-8 bytes, as the
+// two bytes: \xC2\x9B).
+std::string printableLine(std::string_view text);
+
 class Log {
  public:
   enum class Level { Info, Warning, Error };

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/core/contained_call.h"
+#include "engine/core/engine.h"
 #include "engine/core/field_codec.h"
 #include "engine/core/load_context.h"
 #include "engine/core/scene_object.h"
@@ -68,6 +70,12 @@ void readBinding(const nlohmann::json& data, std::initializer_list<std::string_v
   });
 }
 
+// "onClick -> ModeSelection.SelectMode": what a failure line names as the call.
+std::string bindingLabel(std::string_view event, const Ref<Component>& target, const std::string& operation) {
+  const Component* component = target.get();
+  return std::string(event) + " -> " + (component ? component->type().name + "." : std::string()) + operation;
+}
+
 nlohmann::json writeBinding(const Ref<Component>& target, const std::string& operation) {
   return {{"target", FieldCodec<Ref<Component>>::write(target)}, {"operation", operation}};
 }
@@ -80,6 +88,16 @@ void OperationCall::invoke(const TypeRegistry& types) const {
 
 void ValueCall::invoke(const TypeRegistry& types, float value) const {
   types.call(requireTarget(target, operation), operation, Argument{value});
+}
+
+void OperationCall::invokeFor(Component& caller, std::string_view event) const {
+  runContained(caller, bindingLabel(event, target, operation), AfterFailure::KeepGoing,
+               [&] { invoke(caller.engine().types()); });
+}
+
+void ValueCall::invokeFor(Component& caller, std::string_view event, float value) const {
+  runContained(caller, bindingLabel(event, target, operation), AfterFailure::KeepGoing,
+               [&] { invoke(caller.engine().types(), value); });
 }
 
 void FieldCodec<OperationCall>::read(OperationCall& value, const nlohmann::json& data, LoadContext& context) {

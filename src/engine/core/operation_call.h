@@ -2,6 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <string_view>
 
 #include "engine/core/argument.h"
 #include "engine/core/fwd.h"
@@ -27,6 +28,9 @@ struct OperationCall {
   // Calls the operation with the bound argument. A target that is empty (destroyed since the load, or never
   // set by code) throws std::logic_error naming the operation.
   void invoke(const TypeRegistry& types) const;
+  // Calls it for `caller`'s `event` (a button's "onClick"): a failure is contained and named on the console, with
+  // the caller, the event and the bound operation.
+  void invokeFor(Component& caller, std::string_view event) const;
 };
 
 // A binding whose float argument is supplied by the caller: a slider passes its new value. Data:
@@ -36,6 +40,7 @@ struct ValueCall {
   std::string operation;
 
   void invoke(const TypeRegistry& types, float value) const;
+  void invokeFor(Component& caller, std::string_view event, float value) const;
 };
 
 template <>

@@ -12,6 +12,9 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/core/json_text.h"
+#include "engine/core/load_context.h"
+
 namespace curbside {
 
 namespace fs = std::filesystem;
@@ -50,10 +53,17 @@ json encodeTagged(const PreferencesStore::Value& value) {
   return json::object({{kKindTags[value.index()], std::move(encoded)}});
 }
 
-// The file's text, or nullopt when it cannot be read.
-std::optional<std::string> readWholeFile(const fs::path& file) {
+// The file's text; nullopt with the reason in `why` when it cannot be read or is larger than the store ever writes.
+std::optional<std::string> readWholeFile(const fs::path& file, std::string& why) {
   std::error_code error;
+  why = "it cannot be read";
   if (!fs::is_regular_file(file, error)) return std::nullopt;
+  const std::uintmax_t size = fs::file_size(file, error);
+  if (error) return std::nullopt;
+  if (size > PreferencesStore::kMaxFileBytes) {
+    why = "it is larger than " + std::to_string(PreferencesStore::kMaxFileBytes) + " bytes";
+    return std::nullopt;
+  }
   std::ifstream in(file, std::ios::binary);
   std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (in.bad() || !in.is_open()) return std::nullopt;
@@ -72,9 +82,12 @@ fs::path firstFreeAsidePath(const fs::path& file) {
   }
 }
 
-// Writes all of `bytes` to a new file and forces it to disk. Returns the reason of a failure, or empty.
+// Writes all of `bytes` to a new file and forces it to disk. Returns the reason of a failure, or empty. What stands at
+// `file` already (a save cut short, or a link someone planted there to have the game overwrite its target) is
+// removed, never written through: the file is made afresh and a link in its place fails the open.
 std::string writeDurably(const fs::path& file, const std::string& bytes) {
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  ::unlink(file.c_str());
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return "cannot create " + file.string() + ": " + systemError(errno);
   std::size_t written = 0;
   int error = 0;
@@ -141,7 +154,16 @@ std::string PreferencesStore::getString(std::string_view key, std::string_view f
   return get(key, std::string(fallback));
 }
 
-void PreferencesStore::setInt(std::string_view key, int value) { values_.insert_or_assign(std::string(key), value); }
+bool PreferencesStore::hasRoomFor(std::string_view key) const {
+  if (values_.size() < kMaxEntries || hasKey(key)) return true;
+  log_.warning("Preferences: refused the new key \"" + std::string(key) + "\": the store holds its most, " +
+               std::to_string(kMaxEntries) + " entries");
+  return false;
+}
+
+void PreferencesStore::setInt(std::string_view key, int value) {
+  if (hasRoomFor(key)) values_.insert_or_assign(std::string(key), value);
+}
 
 void PreferencesStore::setFloat(std::string_view key, float value) {
   if (!std::isfinite(value)) {
@@ -149,11 +171,11 @@ void PreferencesStore::setFloat(std::string_view key, float value) {
                  std::string(key) + "\"");
     return;
   }
-  values_.insert_or_assign(std::string(key), value);
+  if (hasRoomFor(key)) values_.insert_or_assign(std::string(key), value);
 }
 
 void PreferencesStore::setString(std::string_view key, std::string_view value) {
-  values_.insert_or_assign(std::string(key), std::string(value));
+  if (hasRoomFor(key)) values_.insert_or_assign(std::string(key), std::string(value));
 }
 
 bool PreferencesStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
@@ -168,7 +190,11 @@ void PreferencesStore::deleteAll() { values_.clear(); }
 bool PreferencesStore::save() {
   json document = json::object();
   for (const auto& [key, value] : values_) document[key] = encodeTagged(value);
-  const std::string failure = replaceAtomically(file_, document.dump(2) + "\n");
+  const std::string text = dumpJson(document, 2) + "\n";
+  // A file the next start would set aside as oversized is never written: the old one stays.
+  const std::string failure = text.size() > kMaxFileBytes
+                                  ? "the preferences would take more than " + std::to_string(kMaxFileBytes) + " bytes"
+                                  : replaceAtomically(file_, text);
   if (failure.empty()) return true;
   log_.error("Could not save preferences to " + file_.string() + ": " + failure);
   return false;
@@ -184,11 +210,17 @@ void PreferencesStore::load() {
 }
 
 std::string PreferencesStore::readEntries() {
-  const std::optional<std::string> text = readWholeFile(file_);
-  if (!text) return "it cannot be read";
-  const json document = json::parse(*text, nullptr, false);
-  if (document.is_discarded()) return "it is not JSON";
+  std::string why;
+  const std::optional<std::string> text = readWholeFile(file_, why);
+  if (!text) return why;
+  json document;
+  try {
+    document = parseJson(*text, file_.string());
+  } catch (const LoadError& error) {
+    return error.what();
+  }
   if (!document.is_object()) return "it is not a JSON object";
+  if (document.size() > kMaxEntries) return "it holds more than " + std::to_string(kMaxEntries) + " entries";
   for (const auto& [key, tagged] : document.items()) {
     std::optional<Value> value = decodeTagged(tagged);
     if (!value) return "the entry \"" + key + "\" is not a tagged int, float or string";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -23,9 +24,16 @@ namespace curbside {
 // A file that exists but cannot be read as that shape (truncated, not JSON, an untagged value) is renamed aside to
 // `<file>.unreadable-N` with the first N not yet taken, so no earlier kept-aside file is overwritten; one console
 // line names both paths and the store starts empty. A missing file is a first run: empty, and no line.
+//
+// The store is small by design (the game keeps a few dozen entries): a file over kMaxFileBytes or kMaxEntries is
+// set aside like a corrupt one rather than read, a new key beyond kMaxEntries is refused with a console line, and a
+// save that would write more than kMaxFileBytes fails and keeps the old file.
 class PreferencesStore {
  public:
   using Value = std::variant<int, float, std::string>;
+
+  static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+  static constexpr std::size_t kMaxEntries = 10000;
 
   // Loads `file` at once. `log` must outlive the store.
   PreferencesStore(std::filesystem::path file, Log& log);
@@ -55,6 +63,8 @@ class PreferencesStore {
   // Fills the store from the file; returns why the file is unreadable, or empty.
   std::string readEntries();
   void keepUnreadableFileAside(std::string_view reason);
+  // True when `key` may be set: it exists already, or the store has room for one more.
+  bool hasRoomFor(std::string_view key) const;
   template <class T>
   T get(std::string_view key, T fallback) const;
 

@@ -35,7 +35,11 @@ struct RecordCodec {
       }
       (void)member;
     });
-    for (const auto& [key, entry] : data.items()) {
+    for (const auto& item : data.items()) {
+      // Named copies rather than structured bindings: those cannot be captured by a lambda before C++20's fix
+      // reached every compiler the game builds with.
+      const std::string& key = item.key();
+      const nlohmann::json& entry = item.value();
       auto step = context.at(key);
       bool known = false;
       Record::visitFields(value, [&](std::string_view name, auto& member, FieldUse use = FieldUse::Optional) {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <deque>
-#include <fstream>
 #include <set>
-#include <sstream>
 
+#include "engine/core/asset_path.h"
 #include "engine/core/field_codec.h"
+#include "engine/core/json_text.h"
 #include "engine/core/load_context.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
@@ -30,15 +30,6 @@ void requireKeys(const nlohmann::json& data, const std::set<std::string, std::le
   }
 }
 
-// Only plain relative paths inside the assets folder: data never reaches elsewhere on the disk.
-bool isSafeRelativePath(const std::string& path) {
-  const std::filesystem::path parsed(path);
-  if (path.empty() || parsed.is_absolute()) return false;
-  for (const auto& part : parsed) {
-    if (part == "..") return false;
-  }
-  return true;
-}
 }  // namespace
 
 struct SceneLoader::Build {
@@ -55,18 +46,12 @@ SceneLoader::~SceneLoader() = default;
 const nlohmann::json& SceneLoader::readJson(const std::string& relativePath) {
   if (auto it = cache_.find(relativePath); it != cache_.end()) return *it->second;
   LoadContext context(relativePath);
-  if (!isSafeRelativePath(relativePath)) context.fail("not a relative path inside the assets folder");
-  std::ifstream in(engine_->settings().assetsDir / relativePath, std::ios::binary);
-  if (!in) context.fail("cannot open the file");
-  std::stringstream text;
-  text << in.rdbuf();
-  nlohmann::json parsed;
-  try {
-    parsed = nlohmann::json::parse(text.str());
-  } catch (const nlohmann::json::parse_error& error) {
-    context.fail(std::string("malformed JSON: ") + error.what());
-  }
-  return *cache_.emplace(relativePath, std::make_unique<const nlohmann::json>(std::move(parsed))).first->second;
+  // Only plain relative paths inside the assets folder: data never reaches elsewhere on the disk.
+  if (!staysInsideFolder(relativePath)) context.fail("not a relative path inside the assets folder");
+  const std::optional<std::string> text = readTextFile((engine_->settings().assetsDir / relativePath).string());
+  if (!text) context.fail("cannot open the file");
+  auto parsed = std::make_unique<const nlohmann::json>(parseJson(*text, relativePath));
+  return *cache_.emplace(relativePath, std::move(parsed)).first->second;
 }
 
 const nlohmann::json& SceneLoader::readFile(const std::string& relativePath, Build& build) {

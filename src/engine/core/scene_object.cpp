@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/contained_call.h"
 #include "engine/core/scene.h"
 
 namespace curbside {
@@ -96,7 +97,7 @@ Component& SceneObject::addComponent(const TypeInfo& type) {
   if (behaviour) behaviour->phases_ = type.phases;
   if (behaviour && awake() && activeInHierarchy()) {
     behaviour->loaded_ = true;
-    behaviour->onLoad();
+    runContained(*behaviour, "onLoad", AfterFailure::Disable, [behaviour] { behaviour->onLoad(); });
     refreshLive(*behaviour);
   }
   return component;
@@ -109,7 +110,7 @@ void SceneObject::activationChanged(bool nowActive) {
     if (!behaviour) continue;
     if (nowActive && !behaviour->loaded_) {
       behaviour->loaded_ = true;
-      behaviour->onLoad();
+      runContained(*behaviour, "onLoad", AfterFailure::Disable, [behaviour] { behaviour->onLoad(); });
     }
     refreshLive(*behaviour);
     if (!nowActive) behaviour->stopAllRoutines();
@@ -125,9 +126,9 @@ void SceneObject::refreshLive(Behaviour& behaviour) {
   behaviour.live_ = live;
   if (live) {
     if (!behaviour.started_) engine_->queueStart(behaviour);
-    behaviour.onEnable();
+    runContained(behaviour, "onEnable", AfterFailure::Disable, [&] { behaviour.onEnable(); });
   } else {
-    behaviour.onDisable();
+    runContained(behaviour, "onDisable", AfterFailure::KeepGoing, [&] { behaviour.onDisable(); });
   }
 }
 
@@ -147,13 +148,14 @@ void SceneObject::tearDown() {
   for (const auto& component : components_) {
     auto* behaviour = dynamic_cast<Behaviour*>(component.get());
     if (!behaviour) continue;
+    // Whatever these throw, the object still goes: a half-destroyed object would be worse.
     if (behaviour->live_) {
       behaviour->live_ = false;
-      behaviour->onDisable();
+      runContained(*behaviour, "onDisable", AfterFailure::KeepGoing, [behaviour] { behaviour->onDisable(); });
     }
     if (behaviour->loaded_) {
       behaviour->loaded_ = false;
-      behaviour->onDestroy();
+      runContained(*behaviour, "onDestroy", AfterFailure::KeepGoing, [behaviour] { behaviour->onDestroy(); });
     }
     engine_->forget(*behaviour);
   }

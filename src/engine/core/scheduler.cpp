@@ -4,6 +4,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/clock.h"
+#include "engine/core/contained_call.h"
 #include "engine/core/type_registry.h"
 
 namespace curbside {
@@ -97,7 +98,8 @@ void Scheduler::runCalls() {
     auto& owned = callsByOwner_[call.owner];
     std::erase(owned, queued.id);
     if (owned.empty()) callsByOwner_.erase(call.owner);
-    call.operation->call(*call.owner, Argument{});
+    runContained(*call.owner, call.operation->name, AfterFailure::KeepGoing,
+                 [&call] { call.operation->call(*call.owner, Argument{}); });
   }
 }
 
@@ -116,8 +118,9 @@ bool Scheduler::isDue(const RoutineEntry& entry) const {
 }
 
 void Scheduler::advance(RoutineEntry& entry) {
-  entry.routine.resume();
-  if (entry.routine.done()) {
+  // A routine that threw has ended where it stood; its behaviour goes on.
+  const bool resumed = runContained(*entry.owner, "routine", AfterFailure::KeepGoing, [&] { entry.routine.resume(); });
+  if (!resumed || entry.routine.done()) {
     entry.stopped = true;
     return;
   }

@@ -1,6 +1,7 @@
 #include "engine/core/transform.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/scene_object.h"
@@ -34,8 +35,8 @@ void Transform::setLocalScale(const glm::vec3& scale) {
 glm::vec3 Transform::position() const { return glm::vec3(localToWorld()[3]); }
 
 glm::quat Transform::rotation() const {
-  const Transform* up = parent();
-  return up ? glm::normalize(up->rotation() * localRotation_) : localRotation_;
+  if (worldDirty_) refreshWorld();
+  return worldRotation_;
 }
 
 glm::vec3 Transform::euler() const { return toEuler(rotation()); }
@@ -80,14 +81,19 @@ void Transform::lookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp) {
 }
 
 const glm::mat4& Transform::localToWorld() const {
-  if (worldDirty_) {
-    glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition_) * glm::mat4_cast(localRotation_);
-    local = glm::scale(local, localScale_);
-    const Transform* up = parent();
-    world_ = up ? up->localToWorld() * local : local;
-    worldDirty_ = false;
-  }
+  if (worldDirty_) refreshWorld();
   return world_;
+}
+
+// Both world views at once: a parent's are then cached too, so reading a deep object's pose walks up only as far as
+// the first ancestor that has not changed.
+void Transform::refreshWorld() const {
+  glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition_) * glm::mat4_cast(localRotation_);
+  local = glm::scale(local, localScale_);
+  const Transform* up = parent();
+  world_ = up ? up->localToWorld() * local : local;
+  worldRotation_ = up ? glm::normalize(up->rotation() * localRotation_) : localRotation_;
+  worldDirty_ = false;
 }
 
 glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
@@ -98,9 +104,14 @@ glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
   return glm::vec3(worldToLocal() * glm::vec4(world, 1.f));
 }
 
+void Transform::watch(TransformWatcher& watcher) { watchers_.push_back(&watcher); }
+
+void Transform::unwatch(TransformWatcher& watcher) { std::erase(watchers_, &watcher); }
+
 void Transform::changed() {
   ++version_;
   worldDirty_ = true;
+  for (TransformWatcher* watcher : watchers_) watcher->transformChanged(*this);
   for (const auto& child : owner_->children()) child->transform().changed();
 }
 

@@ -3,17 +3,30 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <vector>
 
 namespace curbside {
 
 class SceneObject;
+class Transform;
+
+// Told when a watched transform's world pose may have changed: its own pose, or an ancestor's, or its parent. Called
+// in the middle of the change, so a watcher only notes it and reads the pose later.
+class TransformWatcher {
+ public:
+  virtual void transformChanged(const Transform& transform) = 0;
+
+ protected:
+  ~TransformWatcher() = default;
+};
 
 enum class Space { Local, World };
 
 // Position, rotation and scale of a scene object, local to its parent, with world views derived
 // on demand. The world matrix is cached and recomputed only after this transform or one of its
-// ancestors changed; `version()` counts those changes so that systems such as physics can tell
-// cheaply whether an object moved since they last looked.
+// ancestors changed, and so is the world rotation; `version()` counts those changes so that
+// systems such as physics can tell cheaply whether an object moved since they last looked, and
+// watchers are told of them as they happen, so that nobody has to poll thousands of objects.
 // Angles at this interface are Euler degrees (pitch about x, yaw about y, roll about z).
 class Transform {
  public:
@@ -59,17 +72,24 @@ class Transform {
   // Grows whenever this transform's world pose may have changed.
   std::uint64_t version() const { return version_; }
 
+  // A watcher is told of every later change until it stops watching; it must stop before it goes away.
+  void watch(TransformWatcher& watcher);
+  void unwatch(TransformWatcher& watcher);
+
  private:
   friend class SceneObject;
   void changed();
+  void refreshWorld() const;
 
   SceneObject* owner_;
   glm::vec3 localPosition_{0.f};
   glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
   glm::vec3 localScale_{1.f};
   mutable glm::mat4 world_{1.f};
+  mutable glm::quat worldRotation_{1.f, 0.f, 0.f, 0.f};
   mutable bool worldDirty_ = true;
   std::uint64_t version_ = 0;
+  std::vector<TransformWatcher*> watchers_;
 };
 
 }  // namespace curbside

@@ -28,7 +28,9 @@ std::string refusalOf(const std::string& url) {
 
 }  // namespace
 
-HttpClient::HttpClient(Log& log) : log_(log) { curl_global_init(CURL_GLOBAL_DEFAULT); }
+HttpClient::HttpClient(Log& log, std::function<bool()> online) : log_(log), online_(std::move(online)) {
+  curl_global_init(CURL_GLOBAL_DEFAULT);
+}
 
 HttpClient::~HttpClient() {
   worker_.reset();  // the download thread is joined before curl is shut down
@@ -37,11 +39,17 @@ HttpClient::~HttpClient() {
 
 HttpClient& HttpClient::of(Engine& engine) {
   if (auto* client = engine.system<HttpClient>()) return *client;
-  return engine.addSystem<HttpClient>(engine.log());
+  AppServices& app = engine.app();
+  return engine.addSystem<HttpClient>(engine.log(), [&app] { return app.internetReachable(); });
 }
 
 std::shared_ptr<HttpRequest> HttpClient::get(std::string url, HttpRequest::Kind kind) {
   auto request = std::make_shared<HttpRequest>(url, kind);
+  if (!online_()) {
+    if (!std::exchange(saidOffline_, true)) log_.info("Downloads are off: the game has no internet");
+    refused_.push_back({request, "the game is offline"});
+    return request;
+  }
   if (std::string refusal = refusalOf(url); !refusal.empty()) {
     log_.warning("download refused: " + refusal);
     refused_.push_back({request, std::move(refusal)});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -19,11 +20,15 @@ class Log;
 // HTTP GET of text and pictures for the engine. Transfers run on one download thread; their
 // results reach the requests at the start of the next frame (beginFrame), so a request's state only
 // ever changes on the main thread and never inside get(). Only http and https addresses are fetched,
-// redirects included. Nothing is retried. Destroying the engine drops the transfers in flight: their
-// requests stay not done.
+// redirects included. Nothing is retried. Destroying the engine drops the transfers in flight, name
+// lookups included, without waiting for them: their requests stay not done.
+//
+// While the application has no internet reachability (--offline) no transfer starts and no name is
+// looked up: every request is refused like a bad address, and the first refusal says so on the console.
 class HttpClient : public EngineSystem {
  public:
-  explicit HttpClient(Log& log);
+  // `online` is asked at each request.
+  HttpClient(Log& log, std::function<bool()> online);
   ~HttpClient() override;
 
   // The engine's client, made on first use.
@@ -45,6 +50,8 @@ class HttpClient : public EngineSystem {
   };
 
   Log& log_;
+  std::function<bool()> online_;
+  bool saidOffline_ = false;
   HttpSettings settings_;
   std::uint64_t nextId_ = 1;
   std::unordered_map<std::uint64_t, std::shared_ptr<HttpRequest>> running_;

@@ -25,6 +25,9 @@ HttpTransfer::HttpTransfer(const std::string& url, HttpRequest::Kind kind, const
   set(CURLOPT_WRITEDATA, this);
   // Signals are process-wide; timeouts must not use them on a worker thread.
   set(CURLOPT_NOSIGNAL, 1L);
+  // A transfer dropped while its name lookup is still running (the game quits, the worker goes) leaves the lookup
+  // to finish on its own thread instead of waiting for it: a quiet name server must never hold up quitting.
+  set(CURLOPT_QUICK_EXIT, 1L);
 }
 
 HttpTransfer::~HttpTransfer() {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/net/png_inflation.h"
+
 namespace curbside {
 namespace {
 
@@ -13,11 +15,10 @@ constexpr int kRgbaChannels = 4;
 
 // Only the two formats that tiles and textures come in are decoded: the other decoders of the image
 // library are rarely exercised and stay out of reach of downloaded bytes.
-bool looksLikePngOrJpeg(std::string_view bytes) {
-  constexpr std::string_view kPng("\x89PNG\r\n\x1a\n", 8);
-  constexpr std::string_view kJpeg("\xFF\xD8\xFF", 3);
-  return bytes.starts_with(kPng) || bytes.starts_with(kJpeg);
-}
+constexpr std::string_view kPng("\x89PNG\r\n\x1a\n", 8);
+constexpr std::string_view kJpeg("\xFF\xD8\xFF", 3);
+
+bool looksLikePngOrJpeg(std::string_view bytes) { return bytes.starts_with(kPng) || bytes.starts_with(kJpeg); }
 
 std::string failureReason() {
   const char* reason = stbi_failure_reason();
@@ -47,6 +48,13 @@ DecodedImage decodeImage(const std::string& bytes, std::string& error, long long
   if (width <= 0 || height <= 0 || static_cast<long long>(width) * height > maxPixels) {
     return refuse(error, "image of " + std::to_string(width) + "x" + std::to_string(height) +
                              " pixels is above the limit of " + std::to_string(maxPixels) + " pixels");
+  }
+  if (width > kMaxImageSide || height > kMaxImageSide) {
+    return refuse(error, "image of " + std::to_string(width) + "x" + std::to_string(height) +
+                             " pixels has a side longer than " + std::to_string(kMaxImageSide));
+  }
+  if (std::string_view(bytes).starts_with(kPng)) {
+    if (std::string refusal = pngInflationRefusal(bytes); !refusal.empty()) return refuse(error, std::move(refusal));
   }
 
   std::unique_ptr<stbi_uc, void (*)(void*)> pixels(

@@ -14,8 +14,9 @@ class ColliderState;
 
 // A volume of a scene object that takes part in physics; an object may carry several. A collider belongs to the
 // enabled rigid body on its own object or its nearest parent and moves with it. Without such a body it is static: it
-// stays where its object is and follows the object when code moves it (checked before every physics step). Moving
-// static geometry refreshes all of it, so something that moves every step belongs on a kinematic body.
+// stays where its object is and follows the object when code moves it (its transform tells physics, which takes
+// the move before the next step). Moving static geometry refreshes the bounds of all of it and wakes the bodies
+// resting where it was or now is, so something that moves every step belongs on a kinematic body.
 //
 // A trigger pushes nothing and reports overlaps with colliders that belong to a body (onTriggerEnter once,
 // onTriggerStay every physics step, onTriggerExit once), one report per pair of trigger and other collider, to the

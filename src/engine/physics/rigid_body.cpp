@@ -14,7 +14,9 @@ RigidBody::~RigidBody() = default;
 
 void RigidBody::setMass(float kilograms) {
   mass_ = kilograms;
-  if (state_->inWorld) state_->applyMass();
+  if (!state_->inWorld) return;
+  state_->applyMass();
+  state_->body().activate(true);
 }
 
 void RigidBody::setKinematic(bool kinematic) {
@@ -28,7 +30,9 @@ glm::vec3 RigidBody::velocity() const {
 }
 
 void RigidBody::setVelocity(const glm::vec3& metresPerSecond) {
-  if (state_->inWorld && !kinematic_) state_->body().setLinearVelocity(toBullet(metresPerSecond));
+  if (!state_->inWorld || kinematic_) return;
+  state_->body().setLinearVelocity(toBullet(metresPerSecond));
+  state_->body().activate(true);
 }
 
 glm::vec3 RigidBody::angularVelocity() const {
@@ -36,8 +40,12 @@ glm::vec3 RigidBody::angularVelocity() const {
 }
 
 void RigidBody::setAngularVelocity(const glm::vec3& degreesPerSecond) {
-  if (state_->inWorld && !kinematic_) state_->body().setAngularVelocity(toBullet(glm::radians(degreesPerSecond)));
+  if (!state_->inWorld || kinematic_) return;
+  state_->body().setAngularVelocity(toBullet(glm::radians(degreesPerSecond)));
+  state_->body().activate(true);
 }
+
+bool RigidBody::isSleeping() const { return state_->inWorld && !state_->body().isActive(); }
 
 void RigidBody::onEnable() { PhysicsWorld::of(engine()).bullet().addBody(*this); }
 

@@ -13,7 +13,12 @@ class BodyState;
 // A body that physics moves. Its shape is made of the solid colliders on its object and on child objects that have
 // no body of their own. Every physics step its pose is written back to its object; a kinematic body instead follows
 // its object, which code moves. Moving the object of a dynamic body from code teleports the body (its velocity
-// stays). Bodies never fall asleep.
+// stays).
+//
+// A dynamic body that has rested for two seconds (below 0.1 m/s and 0.1 rad/s) falls asleep: physics stops solving
+// it and leaves its object alone until an awake body touches it, code moves its object, sets its velocity or mass,
+// or changes its colliders, or the static geometry, joint or body it rests on changes. Triggers report a sleeping
+// body exactly as an awake one. Kinematic bodies and bodies that carry a vehicle never sleep.
 class RigidBody : public Behaviour {
  public:
   // Read when the body is enabled:
@@ -42,6 +47,9 @@ class RigidBody : public Behaviour {
   void setVelocity(const glm::vec3& metresPerSecond);
   glm::vec3 angularVelocity() const;
   void setAngularVelocity(const glm::vec3& degreesPerSecond);
+
+  // Whether physics has put the body to sleep; false while it is not in the world.
+  bool isSleeping() const;
 
   void onEnable() override;
   void onDisable() override;

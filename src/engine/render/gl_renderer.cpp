@@ -1,6 +1,7 @@
 #include "engine/render/gl_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "engine/core/engine.h"
@@ -12,6 +13,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/scene_shaders.h"
+#include "engine/render/sky.h"
 #include "engine/render/texture_library.h"
 #include "engine/render/view_math.h"
 
@@ -25,7 +27,9 @@ constexpr float kShadowReach = 160.f;    // metres along the light through the s
 constexpr float kShadowAhead = 15.f;     // metres ahead of the main camera where the shadow box is centred
 constexpr glm::vec3 kSkyAmbient{0.46f, 0.5f, 0.58f};
 constexpr glm::vec3 kGroundAmbient{0.26f, 0.24f, 0.22f};
-constexpr glm::vec3 kUnlitAmbient{0.9f};  // a scene without a light still shows its colours
+constexpr glm::vec3 kUnlitAmbient{0.9f};
+constexpr float kGradedAmbient =
+    1.6f;  // the open sky's share of the light under a graded sky  // a scene without a light still shows its colours
 constexpr glm::vec4 kNoCameraColour{0.08f, 0.08f, 0.1f, 1.f};
 
 DecodedImage whitePixel() { return {1, 1, {255, 255, 255, 255}}; }
@@ -42,24 +46,31 @@ const Material* materialOf(const Drawable& drawable, std::size_t part) {
 
 }  // namespace
 
-GlRenderer::GlRenderer(TextureLibrary& textures)
+GlRenderer::GlRenderer(TextureLibrary& textures, ModelLibrary& models)
     : textures_(textures),
+      models_(models),
       surface_(kSurfaceVertexShader, kSurfaceFragmentShader),
       shadow_(kShadowVertexShader, kShadowFragmentShader),
+      sky_(kSkyVertexShader, kSkyFragmentShader),
       shadowMap_(kShadowMapSize),
       white_(whitePixel()) {
   for (int kind = 0; kind < static_cast<int>(meshes_.size()); ++kind) {
     meshes_[static_cast<std::size_t>(kind)] = std::make_unique<GpuMesh>(buildMesh(static_cast<MeshKind>(kind)));
   }
+  for (const ShaderProgram* program : {&surface_, &shadow_, &sky_})
+    program->bindBlock("Frame", FrameUniforms::kBinding);
+  glGenVertexArrays(1, &emptyVertexArray_);
   surface_.use();
   surface_.set("uTexture", 0);
   surface_.set("uShadowMap", 1);
 }
 
+GlRenderer::~GlRenderer() { glDeleteVertexArrays(1, &emptyVertexArray_); }
+
 void GlRenderer::draw(Engine& engine, glm::ivec2 screenSize) {
   const RenderFrame frame = gatherRenderFrame(engine);
   lightViewProjection_ = lightViewProjection(frame);
-  drawShadows(frame, lightViewProjection_);
+  drawShadows(frame);
   for (const Camera* camera : frame.targetCameras) {
     const RenderTarget& target = textures_.target(camera->targetTexture);
     target.bind();
@@ -93,21 +104,52 @@ glm::mat4 GlRenderer::lightViewProjection(const RenderFrame& frame) const {
   return orthographicProjection(kShadowHalfSize, kShadowReach) * viewMatrix(lightEye, lookRotation(direction, up));
 }
 
-void GlRenderer::drawShadows(const RenderFrame& frame, const glm::mat4& lightViewProjection) {
+FrameState GlRenderer::frameState(const RenderFrame& frame, const glm::mat4& viewProjection,
+                                  const glm::vec3& eye) const {
+  FrameState state;
+  state.viewProjection = viewProjection;
+  state.lightViewProjection = lightViewProjection_;
+  state.skyAmbient = glm::vec4(frame.light ? kSkyAmbient : kUnlitAmbient, 0.f);
+  state.groundAmbient = glm::vec4(frame.light ? kGroundAmbient : kUnlitAmbient, 0.f);
+  state.lightColour = glm::vec4(frame.light ? frame.light->colour : glm::vec3(0.f), 0.f);
+  state.toLight = glm::vec4(frame.light ? -glm::normalize(frame.light->direction) : glm::vec3(0.f, 1.f, 0.f), 0.f);
+  state.eye = glm::vec4(eye, 1.f);
+  if (frame.sky) {
+    const Sky& sky = *frame.sky;
+    const float density = sky.fogDistance > 0.f ? 1.f / sky.fogDistance : 0.f;
+    state.fog = glm::vec4(glm::pow(sky.horizon, glm::vec3(2.2f)), density);
+    state.grade = glm::vec4(sky.exposure, 1.f, 0.f, 0.f);
+    // The ambient colours are display colours like every other; graded, they are lit with in linear values too.
+    state.skyAmbient = glm::vec4(glm::pow(glm::vec3(state.skyAmbient), glm::vec3(2.2f)) * kGradedAmbient, 0.f);
+    state.groundAmbient = glm::vec4(glm::pow(glm::vec3(state.groundAmbient), glm::vec3(2.2f)) * kGradedAmbient, 0.f);
+  }
+  return state;
+}
+
+void GlRenderer::drawShadows(const RenderFrame& frame) {
   shadowMap_.bind();
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
   if (!frame.light) return;
-  shadow_.use();
-  shadow_.set("uLightViewProjection", lightViewProjection);
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(2.f, 4.f);
+  std::vector<BatchItem> items;
   for (const Drawable& drawable : frame.drawables) {
     // Flat ground and markings have nothing under them to shade, and the ground would fill the whole map.
-    if (drawable.renderer->mesh == MeshKind::Plane || !inView(lightViewProjection, drawable)) continue;
-    shadow_.set("uModel", drawable.model);
-    mesh(drawable).drawAll();
+    if (drawable.renderer->mesh == MeshKind::Plane || !inView(lightViewProjection_, drawable)) continue;
+    BatchItem item;
+    item.mesh = shapeOf(drawable).id;
+    item.part = kWholeMesh;
+    item.instance.model = drawable.model;
+    items.push_back(item);
+  }
+  const BatchPlan plan = planOpaque(items);
+  uniforms_.upload(frameState(frame, lightViewProjection_, glm::vec3(0.f)));
+  instances_.upload(plan.instances);
+  shadow_.use();
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2.f, 4.f);
+  for (const DrawBatch& batch : plan.batches) {
+    mesh(batch.mesh).drawInstances(batch.part, instances_, batch.firstInstance, batch.instanceCount);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -120,69 +162,108 @@ void GlRenderer::drawView(const RenderFrame& frame, const Camera& camera, float 
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   const View view = cameraView(camera, aspect);
+  std::vector<BatchItem> opaque, translucent;
+  for (const Drawable& drawable : frame.drawables) {
+    if (!inView(view.viewProjection, drawable)) continue;
+    const Shape shape = shapeOf(drawable);
+    const auto parts = static_cast<std::uint32_t>(shape.mesh->parts().size());
+    for (std::uint32_t part = 0; part < parts; ++part) {
+      (isTranslucent(drawable, shape, part) ? translucent : opaque).push_back(item(drawable, shape, part, view));
+    }
+  }
+  std::stable_sort(translucent.begin(), translucent.end(),
+                   [](const BatchItem& a, const BatchItem& b) { return a.distance > b.distance; });
+  uniforms_.upload(frameState(frame, view.viewProjection, view.eye));
   surface_.use();
-  surface_.set("uViewProjection", view.viewProjection);
-  surface_.set("uLightViewProjection", lightViewProjection_);
-  surface_.set("uSkyAmbient", frame.light ? kSkyAmbient : kUnlitAmbient);
-  surface_.set("uGroundAmbient", frame.light ? kGroundAmbient : kUnlitAmbient);
-  surface_.set("uLightColour", frame.light ? frame.light->colour : glm::vec3(0.f));
-  surface_.set("uToLight", frame.light ? -glm::normalize(frame.light->direction) : glm::vec3(0.f, 1.f, 0.f));
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowMap_.depthTexture());
-  drawSurfaces(frame, view, false);
-  drawSurfaces(frame, view, true);
-}
-
-void GlRenderer::drawSurfaces(const RenderFrame& frame, const View& view, bool translucent) {
-  std::vector<const Drawable*> order;
-  for (const Drawable& drawable : frame.drawables) {
-    if (inView(view.viewProjection, drawable)) order.push_back(&drawable);
-  }
-  if (translucent) {
-    const auto distance = [&](const Drawable* d) { return glm::length(glm::vec3(d->model[3]) - view.eye); };
-    std::stable_sort(order.begin(), order.end(),
-                     [&](const Drawable* a, const Drawable* b) { return distance(a) > distance(b); });
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(-1.f, -4.f);
-  }
-  for (const Drawable* drawable : order) {
-    surface_.set("uModel", drawable->model);
-    surface_.set("uNormalMatrix", glm::inverseTranspose(glm::mat3(drawable->model)));
-    for (std::size_t part = 0; part < mesh(*drawable).parts().size(); ++part) drawPart(*drawable, part, translucent);
-  }
+  drawSurfaces(planOpaque(opaque));
+  if (frame.sky) drawSky(*frame.sky, view);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1.f, -4.f);
+  drawSurfaces(planInOrder(translucent));
   glDisable(GL_BLEND);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDepthMask(GL_TRUE);
 }
 
-void GlRenderer::drawPart(const Drawable& drawable, std::size_t part, bool translucent) {
-  if (isTranslucent(drawable, part) != translucent) return;
-  const Material* material = materialOf(drawable, part);
-  const GlTexture* texture = textureOf(drawable, part);
-  surface_.set("uColour", material ? material->colour : mesh(drawable).parts()[part].fallbackColour);
-  surface_.set("uUvOffset", material ? material->textureOffset : glm::vec2(0.f));
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, texture ? texture->id() : white_.id());
-  mesh(drawable).drawPart(part);
+GlRenderer::Shape GlRenderer::shapeOf(const Drawable& drawable) {
+  const MeshRenderer& renderer = *drawable.renderer;
+  if (!renderer.model.empty()) {
+    if (const GpuModel* model = models_.find(renderer.model, renderer.object().path())) {
+      return {model->id, &model->mesh, model};
+    }
+  }
+  const auto kind = static_cast<std::uint32_t>(renderer.mesh);
+  return {kind, &mesh(kind), nullptr};
 }
 
-bool GlRenderer::isTranslucent(const Drawable& drawable, std::size_t part) {
+BatchItem GlRenderer::item(const Drawable& drawable, const Shape& shape, std::uint32_t part, const View& view) {
   const Material* material = materialOf(drawable, part);
-  if (material && material->colour.a < 1.f) return true;
-  const GlTexture* texture = textureOf(drawable, part);
+  const GlTexture* texture = textureOf(drawable, shape, part);
+  const ModelMaterial* own = shape.model ? &shape.model->materials[part] : nullptr;
+  BatchItem item;
+  item.mesh = shape.id;
+  item.part = part;
+  item.texture = texture ? texture->id() : white_.id();
+  item.distance = glm::length(glm::vec3(drawable.model[3]) - view.eye);
+  item.flat = !shape.model && drawable.renderer->mesh == MeshKind::Plane;
+  item.instance.model = drawable.model;
+  item.instance.normalMatrix = glm::inverseTranspose(glm::mat3(drawable.model));
+  item.instance.colour = material ? material->colour : shape.mesh->parts()[part].fallbackColour;
+  item.instance.uvOffset = material ? material->textureOffset : glm::vec2(0.f);
+  if (own) item.instance.surface = {own->metallic, own->roughness};
+  item.instance.emissive = (material ? material->emissive
+                            : own    ? own->emissive
+                                     : glm::vec3(0.f)) +
+                           drawable.renderer->glow(part);
+  return item;
+}
+
+void GlRenderer::drawSurfaces(const BatchPlan& plan) {
+  instances_.upload(plan.instances);
+  glActiveTexture(GL_TEXTURE0);
+  unsigned bound = 0;
+  for (const DrawBatch& batch : plan.batches) {
+    if (batch.texture != bound) glBindTexture(GL_TEXTURE_2D, bound = batch.texture);
+    mesh(batch.mesh).drawInstances(batch.part, instances_, batch.firstInstance, batch.instanceCount);
+  }
+}
+
+void GlRenderer::drawSky(const Sky& sky, const View& view) {
+  sky_.use();
+  sky_.set("uInverseViewProjection", glm::inverse(view.viewProjection));
+  sky_.set("uZenith", sky.zenith);
+  sky_.set("uHorizon", sky.horizon);
+  sky_.set("uGround", sky.ground);
+  sky_.set("uSunCosine", std::cos(glm::radians(sky.sunSize * 0.5f)));
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glBindVertexArray(emptyVertexArray_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
+  surface_.use();
+}
+
+bool GlRenderer::isTranslucent(const Drawable& drawable, const Shape& shape, std::size_t part) {
+  const Material* material = materialOf(drawable, part);
+  if (material ? material->colour.a < 1.f : shape.mesh->parts()[part].fallbackColour.a < 1.f) return true;
+  const GlTexture* texture = textureOf(drawable, shape, part);
   return texture && texture->translucent();
 }
 
-const GlTexture* GlRenderer::textureOf(const Drawable& drawable, std::size_t part) {
+const GlTexture* GlRenderer::textureOf(const Drawable& drawable, const Shape& shape, std::size_t part) {
   const Material* material = materialOf(drawable, part);
-  return material && !material->texture.empty() ? textures_.named(material->texture) : nullptr;
+  if (material && !material->texture.empty()) return textures_.named(material->texture);
+  return shape.model ? shape.model->textures[part].get() : nullptr;
 }
 
-const GpuMesh& GlRenderer::mesh(const Drawable& drawable) const {
-  return *meshes_.at(static_cast<std::size_t>(drawable.renderer->mesh));
+const GpuMesh& GlRenderer::mesh(std::uint32_t id) const {
+  return id >= ModelLibrary::kFirstId ? models_.byId(id)->mesh : *meshes_.at(id);
 }
 
 }  // namespace curbside

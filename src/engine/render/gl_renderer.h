@@ -4,8 +4,12 @@
 #include <glm/glm.hpp>
 #include <memory>
 
+#include "engine/render/draw_batches.h"
+#include "engine/render/frame_uniforms.h"
 #include "engine/render/gl_texture.h"
 #include "engine/render/gpu_mesh.h"
+#include "engine/render/instance_stream.h"
+#include "engine/render/model_library.h"
 #include "engine/render/render_frame.h"
 #include "engine/render/render_target.h"
 #include "engine/render/shader_program.h"
@@ -14,16 +18,21 @@ namespace curbside {
 
 class Camera;
 class Engine;
+class Sky;
 class TextureLibrary;
 
 // The forward renderer of the window runtime (step 9 of the frame): the cameras that draw into textures first
 // (mirrors), then the main camera to the screen. Opaque surfaces draw first, translucent ones after them from far
 // to near without writing depth, pulled slightly toward the eye so that markings lying on the ground never
-// flicker. One directional light casts shadows from a map centred ahead of the main camera. Needs a current GL
-// context from construction to destruction.
+// flicker. One directional light casts shadows from a map centred ahead of the main camera. Copies of one mesh
+// part with one texture are drawn as one instanced call; what the whole view shares is one uniform buffer. Needs
+// a current GL context from construction to destruction.
 class GlRenderer {
  public:
-  explicit GlRenderer(TextureLibrary& textures);
+  GlRenderer(TextureLibrary& textures, ModelLibrary& models);
+  ~GlRenderer();
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
 
   // Draws the frame into the default framebuffer of `screenSize` pixels. Without a main camera the screen is
   // cleared to a dark grey.
@@ -37,19 +46,33 @@ class GlRenderer {
 
   static View cameraView(const Camera& camera, float aspect);
   glm::mat4 lightViewProjection(const RenderFrame& frame) const;
-  void drawShadows(const RenderFrame& frame, const glm::mat4& lightViewProjection);
+  FrameState frameState(const RenderFrame& frame, const glm::mat4& viewProjection, const glm::vec3& eye) const;
+  void drawShadows(const RenderFrame& frame);
   void drawView(const RenderFrame& frame, const Camera& camera, float aspect);
-  void drawSurfaces(const RenderFrame& frame, const View& view, bool translucent);
-  void drawPart(const Drawable& drawable, std::size_t part, bool translucent);
-  bool isTranslucent(const Drawable& drawable, std::size_t part);
-  const GlTexture* textureOf(const Drawable& drawable, std::size_t part);
-  const GpuMesh& mesh(const Drawable& drawable) const;
+  void drawSurfaces(const BatchPlan& plan);
+  void drawSky(const Sky& sky, const View& view);
+  // A drawable's shape: its model when it names one that loads, else its procedural mesh.
+  struct Shape {
+    std::uint32_t id;
+    const GpuMesh* mesh;
+    const GpuModel* model;
+  };
+  Shape shapeOf(const Drawable& drawable);
+  BatchItem item(const Drawable& drawable, const Shape& shape, std::uint32_t part, const View& view);
+  bool isTranslucent(const Drawable& drawable, const Shape& shape, std::size_t part);
+  const GlTexture* textureOf(const Drawable& drawable, const Shape& shape, std::size_t part);
+  const GpuMesh& mesh(std::uint32_t id) const;
 
   TextureLibrary& textures_;
+  ModelLibrary& models_;
   ShaderProgram surface_;
   ShaderProgram shadow_;
+  ShaderProgram sky_;
+  unsigned emptyVertexArray_ = 0;  // the sky's triangle comes from vertex numbers alone
   ShadowMap shadowMap_;
   GlTexture white_;
+  FrameUniforms uniforms_;
+  InstanceStream instances_;
   std::array<std::unique_ptr<GpuMesh>, 6> meshes_;  // by MeshKind
   glm::mat4 lightViewProjection_{1.f};
 };

@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/render/draw_batches.h"
 #include "engine/render/gl.h"
+#include "engine/render/instance_stream.h"
 
 namespace curbside {
 
@@ -42,15 +44,14 @@ GpuMesh::~GpuMesh() {
   glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void GpuMesh::drawPart(std::size_t part) const {
+void GpuMesh::drawInstances(std::uint32_t part, const InstanceStream& instances, std::uint32_t first,
+                            std::uint32_t count) const {
   glBindVertexArray(vertexArray_);
-  const MeshPart& range = parts_.at(part);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT, byteOffset(range.firstIndex));
-}
-
-void GpuMesh::drawAll() const {
-  glBindVertexArray(vertexArray_);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount_), GL_UNSIGNED_INT, nullptr);
+  instances.point(first);
+  const MeshPart whole{0, indexCount_};
+  const MeshPart& range = part == kWholeMesh ? whole : parts_.at(part);
+  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
+                          byteOffset(range.firstIndex), static_cast<GLsizei>(count));
 }
 
 }  // namespace curbside

@@ -5,6 +5,10 @@
 #include "engine/render/mesh_data.h"
 
 namespace curbside {
+class InstanceStream;
+}
+
+namespace curbside {
 
 // A mesh uploaded to the GPU: one vertex array with its buffers, drawn part by part. Needs a current GL context
 // from construction to destruction.
@@ -16,10 +20,10 @@ class GpuMesh {
   GpuMesh& operator=(const GpuMesh&) = delete;
 
   const std::vector<MeshPart>& parts() const { return parts_; }
-  // Binds the vertex array and draws one part's triangles.
-  void drawPart(std::size_t part) const;
-  // Every part at once, for passes that need no material (the shadow map).
-  void drawAll() const;
+  // Binds the vertex array and draws `count` copies of one part (kWholeMesh: every part at once, for passes
+  // that need no material), their instance data from `first` on in `instances`.
+  void drawInstances(std::uint32_t part, const InstanceStream& instances, std::uint32_t first,
+                     std::uint32_t count) const;
 
  private:
   unsigned vertexArray_ = 0;

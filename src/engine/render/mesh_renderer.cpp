@@ -23,6 +23,11 @@ void MeshRenderer::setTextureOffset(std::size_t index, glm::vec2 offset) {
   materials_[index].textureOffset = offset;
 }
 
+void MeshRenderer::setGlow(std::size_t part, glm::vec3 colour) {
+  if (part >= glow_.size()) glow_.resize(part + 1, glm::vec3(0.f));
+  glow_[part] = colour;
+}
+
 void MeshRenderer::requireIndex(std::size_t index) const {
   if (index >= materials_.size()) {
     throw std::out_of_range("MeshRenderer on '" + object().path() + "' has no material " + std::to_string(index) +
@@ -33,6 +38,7 @@ void MeshRenderer::requireIndex(std::size_t index) const {
 void MeshRenderer::registerType(TypeRegistry& types) {
   types.add<MeshRenderer>("MeshRenderer")
       .field("mesh", &MeshRenderer::mesh)
+      .field("model", &MeshRenderer::model)
       .field("materials", &MeshRenderer::materials_);
 }
 

@@ -32,7 +32,7 @@ Rgba shade(float level, float grainAmount, float u, float v) {
 
 bool within(float value, float low, float high) { return value >= low && value < high; }
 
-Rgba asphalt(float u, float v) { return shade(0.32f, 0.12f, u, v); }
+Rgba asphalt(float u, float v) { return shade(0.27f, 0.1f, u, v); }
 
 Rgba road(float u, float v) {
   const bool centreLine = std::abs(u - 0.5f) < 0.015f && std::fmod(v, 0.5f) < 0.3f;
@@ -67,7 +67,7 @@ Rgba grass(float u, float v) {
 
 Rgba concrete(float u, float v) {
   const bool joint = std::fmod(u, 0.5f) < 0.01f || std::fmod(v, 0.5f) < 0.01f;
-  return joint ? shade(0.45f, 0.f, u, v) : shade(0.72f, 0.08f, u, v);
+  return joint ? shade(0.4f, 0.f, u, v) : shade(0.62f, 0.08f, u, v);
 }
 
 Rgba zebra(float u, float v) {

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sky.h"
 
 namespace curbside {
 
@@ -10,6 +11,7 @@ void registerRenderTypes(TypeRegistry& types) {
   MeshRenderer::registerType(types);
   Camera::registerType(types);
   Light::registerType(types);
+  Sky::registerType(types);
 }
 
 }  // namespace curbside

@@ -4,7 +4,7 @@ namespace curbside {
 
 class TypeRegistry;
 
-// MeshRenderer, Camera and Light.
+// MeshRenderer, Camera, Light and Sky.
 void registerRenderTypes(TypeRegistry& types);
 
 }  // namespace curbside

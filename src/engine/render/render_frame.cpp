@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sky.h"
 
 namespace curbside {
 
@@ -24,6 +25,9 @@ void visit(SceneObject& object, RenderFrame& frame) {
     if (!frame.light && light->isActiveAndEnabled()) {
       frame.light = SceneLight{object.transform().forward(), light->colour * light->intensity};
     }
+  }
+  for (const Sky* sky : object.getComponents<Sky>()) {
+    if (!frame.sky && sky->isActiveAndEnabled()) frame.sky = sky;
   }
   for (Camera* camera : object.getComponents<Camera>()) {
     if (camera->isActiveAndEnabled() && !camera->targetTexture.empty()) frame.targetCameras.push_back(camera);

@@ -9,6 +9,7 @@ namespace curbside {
 class Camera;
 class Engine;
 class MeshRenderer;
+class Sky;
 
 // One renderer to draw, with its object's local-to-world matrix.
 struct Drawable {
@@ -24,10 +25,11 @@ struct SceneLight {
 };
 
 // What one frame draws, read from the scenes (the active one and the objects kept across loads) after the
-// frame's simulation: the renderers and cameras that are active and enabled, and the first such light.
+// frame's simulation: the renderers and cameras that are active and enabled, and the first such light and sky.
 struct RenderFrame {
   std::vector<Drawable> drawables;
   std::optional<SceneLight> light;
+  const Sky* sky = nullptr;
   Camera* screenCamera = nullptr;      // Camera::main
   std::vector<Camera*> targetCameras;  // those drawing into a texture, by ascending depth
 };

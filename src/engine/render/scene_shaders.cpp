@@ -1,74 +1,159 @@
 #include "engine/render/scene_shaders.h"
 
+// What every shader of a view shares, in one uniform buffer (FrameState on the C++ side); spliced into each source
+// by the preprocessor so that the block is written once.
+#define CURBSIDE_FRAME_BLOCK         \
+  "layout(std140) uniform Frame {\n" \
+  "  mat4 uViewProjection;\n"        \
+  "  mat4 uLightViewProjection;\n"   \
+  "  vec4 uSkyAmbient;\n"            \
+  "  vec4 uGroundAmbient;\n"         \
+  "  vec4 uLightColour;\n"           \
+  "  vec4 uToLight;\n"               \
+  "  vec4 uEye;\n"                   \
+  "  vec4 uFog;\n"                   \
+  "  vec4 uGrade;\n"                 \
+  "};\n"
+
+// The grading shared by surfaces and sky: data colours are sRGB, light adds up in linear values, and the sum is
+// exposed, tone mapped (a fit of the filmic ACES curve) and encoded back to sRGB. Ungraded scenes pass through.
+#define CURBSIDE_GRADE                                                                 \
+  "vec3 decode(vec3 c) { return uGrade.y > 0.5 ? pow(c, vec3(2.2)) : c; }\n"           \
+  "vec3 encode(vec3 c) {\n"                                                            \
+  "  if (uGrade.y < 0.5) return c;\n"                                                  \
+  "  c *= uGrade.x;\n"                                                                 \
+  "  c = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);\n" \
+  "  return pow(c, vec3(1.0 / 2.2));\n"                                                \
+  "}\n"
+
 namespace curbside {
 
-const char* const kSurfaceVertexShader = R"(#version 330 core
+const char* const kSurfaceVertexShader = "#version 330 core\n" CURBSIDE_FRAME_BLOCK R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
-uniform mat4 uViewProjection;
-uniform mat4 uLightViewProjection;
-uniform vec2 uUvOffset;
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in mat3 aNormalMatrix;
+layout(location = 10) in vec4 aColour;
+layout(location = 11) in vec2 aUvOffset;
+layout(location = 12) in vec2 aSurface;
+layout(location = 13) in vec3 aEmissive;
+out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vLightSpace;
+flat out vec4 vColour;
+flat out vec2 vSurface;
+flat out vec3 vEmissive;
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
-  vNormal = uNormalMatrix * aNormal;
-  vUv = aUv + uUvOffset;
+  vec4 world = aModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = aNormalMatrix * aNormal;
+  vUv = aUv + aUvOffset;
   vLightSpace = uLightViewProjection * world;
+  vColour = aColour;
+  vSurface = aSurface;
+  vEmissive = aEmissive;
   gl_Position = uViewProjection * world;
 }
 )";
 
-const char* const kSurfaceFragmentShader = R"(#version 330 core
-precision mediump float;
+const char* const kSurfaceFragmentShader =
+    "#version 330 core\nprecision mediump float;\n" CURBSIDE_FRAME_BLOCK CURBSIDE_GRADE R"(
+in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vLightSpace;
-uniform vec4 uColour;
+flat in vec4 vColour;
+flat in vec2 vSurface;
+flat in vec3 vEmissive;
 uniform sampler2D uTexture;
 uniform mediump sampler2DShadow uShadowMap;
-uniform vec3 uToLight;
-uniform vec3 uLightColour;
-uniform vec3 uSkyAmbient;
-uniform vec3 uGroundAmbient;
 out vec4 fragColour;
 
-// Four hardware-compared taps, each already filtered over its 2 x 2 texels.
+// One hardware-compared tap: the linear filter already blends the comparisons of its 2 x 2 texels, which softens
+// the edge as much as the pixels need at this map size.
 float lit() {
   vec3 p = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
   if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
-  vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
-  float depth = p.z - 0.002;
-  float sum = texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * texel, depth));
-  sum += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * texel, depth));
-  sum += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * texel, depth));
-  sum += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * texel, depth));
-  return sum * 0.25;
+  return texture(uShadowMap, vec3(p.xy, p.z - 0.002));
 }
 
+// Hemisphere light: the sky's colour from above, the ground's from below.
+vec3 hemisphere(vec3 direction) { return mix(uGroundAmbient.rgb, uSkyAmbient.rgb, direction.y * 0.5 + 0.5); }
+
 void main() {
-  vec4 base = uColour * texture(uTexture, vUv);
+  vec4 base = vColour * texture(uTexture, vUv);
+  base.rgb = decode(base.rgb);
   vec3 n = normalize(vNormal);
-  vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-  float diffuse = max(dot(n, uToLight), 0.0);
-  vec3 light = ambient + uLightColour * diffuse * lit();
-  fragColour = vec4(base.rgb * light, base.a);
+  float shadow = lit();
+  float diffuse = max(dot(n, uToLight.xyz), 0.0);
+  vec3 colour = base.rgb * (hemisphere(n) + uLightColour.rgb * diffuse * shadow);
+  // Glossy surfaces (car paint, glass, chrome) add the sun's highlight and the sky they mirror; the procedural
+  // shapes are fully rough and stay as they are.
+  float gloss = 1.0 - vSurface.y;
+  if (gloss > 0.0) {
+    vec3 toEye = normalize(uEye.xyz - vWorld);
+    vec3 halfway = normalize(uToLight.xyz + toEye);
+    float shininess = mix(4.0, 400.0, gloss * gloss);
+    vec3 f0 = mix(vec3(0.04), base.rgb, vSurface.x);
+    float facing = 1.0 - max(dot(n, toEye), 0.0);
+    vec3 fresnel = f0 + (1.0 - f0) * facing * facing * facing * facing * facing;
+    float highlight = pow(max(dot(n, halfway), 0.0), shininess) * (shininess + 8.0) / 25.0;
+    colour = colour * (1.0 - 0.5 * vSurface.x) +
+             fresnel * gloss * (uLightColour.rgb * highlight * diffuse * shadow +
+                                0.6 * hemisphere(reflect(-toEye, n)));
+  }
+  colour += vEmissive;
+  float fog = 1.0 - exp(-distance(vWorld, uEye.xyz) * uFog.a);
+  fragColour = vec4(encode(mix(colour, uFog.rgb, fog)), base.a);
 }
 )";
 
-const char* const kShadowVertexShader = R"(#version 330 core
+const char* const kShadowVertexShader = "#version 330 core\n" CURBSIDE_FRAME_BLOCK R"(
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel;
-uniform mat4 uLightViewProjection;
-void main() { gl_Position = uLightViewProjection * uModel * vec4(aPosition, 1.0); }
+layout(location = 3) in mat4 aModel;
+void main() { gl_Position = uLightViewProjection * aModel * vec4(aPosition, 1.0); }
 )";
 
 const char* const kShadowFragmentShader = R"(#version 330 core
 void main() {}
 )";
 
+// The sky: one triangle over the whole view at the far plane, drawn after the opaque surfaces so that only the
+// pixels nothing covers pay for it.
+const char* const kSkyVertexShader = R"(#version 330 core
+out vec2 vScreen;
+void main() {
+  vScreen = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  gl_Position = vec4(vScreen, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragmentShader =
+    "#version 330 core\nprecision highp float;\n" CURBSIDE_FRAME_BLOCK CURBSIDE_GRADE R"(
+in vec2 vScreen;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform float uSunCosine;  // of the sun's angular radius
+out vec4 fragColour;
+void main() {
+  vec4 near = uInverseViewProjection * vec4(vScreen, -1.0, 1.0);
+  vec4 far = uInverseViewProjection * vec4(vScreen, 1.0, 1.0);
+  vec3 direction = normalize(far.xyz / far.w - near.xyz / near.w);
+  float up = direction.y;
+  vec3 sky = up > 0.0 ? mix(decode(uHorizon), decode(uZenith), pow(up, 0.3))
+                      : mix(decode(uHorizon), decode(uGround), min(-up * 6.0, 1.0));
+  float towardSun = max(dot(direction, uToLight.xyz), 0.0);
+  vec3 sun = uLightColour.rgb * (smoothstep(uSunCosine - 0.00002, uSunCosine + 0.00002, towardSun) * 12.0 +
+                                 pow(towardSun, 300.0) * 0.6 + pow(towardSun, 12.0) * 0.12);
+  fragColour = vec4(encode(sky + sun), 1.0);
+}
+)";
+
 }  // namespace curbside
+
+#undef CURBSIDE_FRAME_BLOCK
+#undef CURBSIDE_GRADE

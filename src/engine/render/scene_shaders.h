@@ -9,6 +9,10 @@ namespace curbside {
 extern const char* const kSurfaceVertexShader;
 extern const char* const kSurfaceFragmentShader;
 
+// The sky behind everything, with the sun.
+extern const char* const kSkyVertexShader;
+extern const char* const kSkyFragmentShader;
+
 // Depth only, seen from the light, for the shadow map.
 extern const char* const kShadowVertexShader;
 extern const char* const kShadowFragmentShader;

@@ -59,9 +59,18 @@ ShaderProgram::~ShaderProgram() { glDeleteProgram(program_); }
 
 void ShaderProgram::use() const { glUseProgram(program_); }
 
-int ShaderProgram::location(const char* name) const {
+void ShaderProgram::bindBlock(const char* name, unsigned binding) const {
+  const GLuint block = glGetUniformBlockIndex(program_, name);
+  if (block != GL_INVALID_INDEX) glUniformBlockBinding(program_, block, binding);
+}
+
+int ShaderProgram::location(std::string_view name) const {
   auto found = locations_.find(name);
-  if (found == locations_.end()) found = locations_.emplace(name, glGetUniformLocation(program_, name)).first;
+  if (found == locations_.end()) {
+    std::string key(name);
+    const int location = glGetUniformLocation(program_, key.c_str());
+    found = locations_.emplace(std::move(key), location).first;
+  }
   return found->second;
 }
 

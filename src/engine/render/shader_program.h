@@ -17,6 +17,8 @@ class ShaderProgram {
   ShaderProgram& operator=(const ShaderProgram&) = delete;
 
   void use() const;
+  // Ties the program's uniform block of that name to a buffer binding point; a missing block is ignored.
+  void bindBlock(const char* name, unsigned binding) const;
   // Uniforms by name; a name the linker dropped is ignored, as GL does.
   void set(const char* name, const glm::mat4& value) const;
   void set(const char* name, const glm::mat3& value) const;
@@ -27,11 +29,17 @@ class ShaderProgram {
   void set(const char* name, int value) const;
 
  private:
+  // Names hash as views, so a lookup builds no string.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+
   // Looked up once per name: drivers search their uniform tables by string.
-  int location(const char* name) const;
+  int location(std::string_view name) const;
 
   unsigned program_ = 0;
-  mutable std::unordered_map<std::string, int> locations_;
+  mutable std::unordered_map<std::string, int, NameHash, std::equal_to<>> locations_;
 };
 
 }  // namespace curbside

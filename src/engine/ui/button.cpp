@@ -9,19 +9,19 @@ namespace curbside {
 void Button::click() {
   if (!accepts()) return;
   if (!clickSound.empty()) AudioSystem::of(engine()).playOneShot(clickSound);
-  run(onClick);
+  run(onClick, "onClick");
 }
 
 void Button::press() {
   if (!accepts() || held_) return;
   held_ = true;
-  run(onPress);
+  run(onPress, "onPress");
 }
 
 void Button::release() {
   if (!held_) return;
   held_ = false;
-  run(onRelease);
+  run(onRelease, "onRelease");
 }
 
 void Button::onDisable() {
@@ -29,13 +29,13 @@ void Button::onDisable() {
   held_ = false;
   // The scene may be closing with some targets already gone: only those still there hear the release.
   for (std::size_t i = 0; i < onRelease.size(); ++i) {
-    if (onRelease[i].target) onRelease[i].invoke(engine().types());
+    if (onRelease[i].target) onRelease[i].invokeFor(*this, "onRelease");
   }
 }
 
-void Button::run(const std::vector<OperationCall>& calls) const {
+void Button::run(const std::vector<OperationCall>& calls, std::string_view event) {
   // By index: a bound operation may change this button's bindings.
-  for (std::size_t i = 0; i < calls.size(); ++i) calls[i].invoke(engine().types());
+  for (std::size_t i = 0; i < calls.size(); ++i) calls[i].invokeFor(*this, event);
 }
 
 void Button::registerType(TypeRegistry& types) {

@@ -35,7 +35,7 @@ class Button : public Behaviour {
 
  private:
   bool accepts() const { return interactable && isActiveAndEnabled(); }
-  void run(const std::vector<OperationCall>& calls) const;
+  void run(const std::vector<OperationCall>& calls, std::string_view event);
 
   bool held_ = false;
 };

@@ -11,7 +11,8 @@ void Slider::setValue(float value) {
   if (constrained == this->value()) return;
   value_ = constrained;
   // By index: a bound operation may change this slider's bindings.
-  for (std::size_t i = 0; i < onValueChanged.size(); ++i) onValueChanged[i].invoke(engine().types(), constrained);
+  for (std::size_t i = 0; i < onValueChanged.size(); ++i)
+    onValueChanged[i].invokeFor(*this, "onValueChanged", constrained);
 }
 
 float Slider::constrain(float value) const {

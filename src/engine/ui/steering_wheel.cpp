@@ -32,7 +32,7 @@ void SteeringWheel::setAngle(float degrees) {
   const float value = position();
   // By index: a bound operation may change this wheel's bindings.
   for (std::size_t i = 0; i < onValueChanged.size(); ++i) {
-    if (onValueChanged[i].target) onValueChanged[i].invoke(engine().types(), value);
+    if (onValueChanged[i].target) onValueChanged[i].invokeFor(*this, "onValueChanged", value);
   }
 }
 

@@ -28,6 +28,11 @@ void ModeSelection::openModeIfReached(std::string_view unlockKey, std::size_t lo
 }
 
 void ModeSelection::SelectMode(int num) {
+  // The level list of a mode that does not exist could not be shown: the press does nothing.
+  if (!unlockKeyForMode(num)) {
+    engine().log().error("ModeSelection.SelectMode: there is no mode " + std::to_string(num));
+    return;
+  }
   GameConstants::get().activeMode = num;
   toLevelSelection();
 }

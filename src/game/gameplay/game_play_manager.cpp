@@ -113,6 +113,8 @@ void GamePlayManager::LevelComplete() {
   preferences.setFloat(GameConstants::currency, preferences.getFloat(GameConstants::currency, 0.f) + reward);
   showRewardText(reward);
   nextLevel();
+  // Saved with the completion, a replayed level's coins too: a crash or a kill from here on loses nothing paid.
+  preferences.save();
   toggleRatePanel(true);
   engine().log().info("Level Complete");
   Analytics::LogLevelComplete(engine(), state.activeLevel - 1);
@@ -130,7 +132,6 @@ void GamePlayManager::nextLevel() {
   if (!newestLevel) return;
   engine().log().info("temp: " + std::to_string(state.activeLevel));
   preferences.setInt(*key, state.activeLevel);
-  preferences.save();
 }
 
 void GamePlayManager::GameOver() {

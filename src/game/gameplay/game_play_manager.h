@@ -113,7 +113,8 @@ class GamePlayManager : public Behaviour {
   // --- Results, called by the level objects.
   void LevelComplete();
   void GameOver();
-  void nextLevel();  // advances activeLevel; raises the mode's unlock key when the level was the newest open one
+  // Advances activeLevel; raises the mode's unlock key when the level was the newest open one. The caller saves.
+  void nextLevel();
 
   // --- Rewards and offers.
   void showConsoliRewardedAd(int num);  // 1 skip the level, 2 double the coins
@@ -193,6 +194,7 @@ class GamePlayManager : public Behaviour {
   void loadGamePlay();
   void reloadActiveScene();
   void hintFirstGear();
+  void giveBackFatalHeart();
   std::string failureReason() const;
 };
 

@@ -39,6 +39,7 @@ void GamePlayManager::testReward() {
       break;
     case kSkipLevelReward:
       nextLevel();
+      engine().preferences().save();
       continueBtn1();
       break;
     default:

@@ -7,11 +7,12 @@
 #include "engine/core/type_builder.h"
 #include "engine/physics/contact.h"
 #include "game/gameplay/game_play_manager.h"
+#include "game/state/scene_tags.h"
 
 namespace curbside::game {
 
 void VehicleTouch::onContactBegin(const Contact& contact) {
-  if (!object().compareTag("Player") || contact.otherObject->compareTag("obstacle")) return;
+  if (!object().compareTag(tags::kPlayer) || contact.otherObject->compareTag(tags::kObstacle)) return;
   if (std::abs(contact.normal.y) > kGroundNormalY || contact.impulse < kMinimumImpulse) return;
   if (GamePlayManager* manager = firstActiveInScene<GamePlayManager>(object().scene())) manager->showTouch();
 }

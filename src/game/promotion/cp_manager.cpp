@@ -32,6 +32,7 @@ void cpManager::onStart() {
 
 Routine cpManager::downloadEvery(RecordPart part) {
   for (std::size_t index = 0; index < _links.size(); ++index) {
+    if (partFailed(_links[index], part)) continue;  // a tile's own request failed first
     auto request = requestPart(engine(), _links[index], part);
     co_await download(request);
     storePart(engine(), _links[index], part, *request);

@@ -18,6 +18,9 @@ struct Links {
   std::string Link;        // from TextUrl; empty until downloaded
   std::string shouldShow;  // from statusUrl, kept as downloaded; empty until then, and read by no step
   int CpTexture = 0;       // the tile image's TextureStore id; 0 until downloaded
+  // Run time only, never in data: the parts (bits by RecordPart) whose download failed. A failed part is not asked
+  // for again in this run, so each visit to a menu does not send the same doomed requests.
+  unsigned failedParts = 0;
 
   static constexpr const char* kDataName = "promotion record";
   template <class Self, class Visit>

@@ -36,9 +36,9 @@ void LoadCp::onStart() {
   }
   if (found->CpTexture != 0)
     show(*found);
-  else
+  else if (!partFailed(*found, RecordPart::Image))
     startRoutine(fetch(RecordPart::Image));
-  if (found->Link.empty()) startRoutine(fetch(RecordPart::Link));
+  if (found->Link.empty() && !partFailed(*found, RecordPart::Link)) startRoutine(fetch(RecordPart::Link));
 }
 
 void LoadCp::OpenLink() {

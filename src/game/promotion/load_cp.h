@@ -21,7 +21,8 @@ struct Links;
 //
 // At first activation the tile hides itself. A record that already holds its image (a later visit to the menu)
 // shows at once; otherwise the tile downloads the image itself, and it downloads the link when the record has none
-// yet: one request each, never retried, even while the manager is fetching the same resources. The tile never
+// yet: one request each, never retried, even while the manager is fetching the same resources. A part whose download
+// failed earlier in the run (the tile's own or the manager's) is not requested again. The tile never
 // watches the record, so an image the manager stores later shows from the next visit on. Without a manager, or
 // with a `CpID` outside its records, the tile stays hidden and says so on the console.
 class LoadCp : public Behaviour {

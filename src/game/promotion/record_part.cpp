@@ -24,6 +24,13 @@ const std::array<PartSource, 3> kSources{{{&Links::statusUrl, HttpRequest::Kind:
 
 const PartSource& sourceOf(RecordPart part) { return kSources.at(static_cast<std::size_t>(part)); }
 
+unsigned bitOf(RecordPart part) { return 1u << static_cast<unsigned>(part); }
+
+bool markFailed(Links& record, RecordPart part) {
+  record.failedParts |= bitOf(part);
+  return false;
+}
+
 }  // namespace
 
 std::shared_ptr<HttpRequest> requestPart(Engine& engine, const Links& record, RecordPart part) {
@@ -31,15 +38,17 @@ std::shared_ptr<HttpRequest> requestPart(Engine& engine, const Links& record, Re
   return HttpClient::of(engine).get(record.*source.address, source.kind);
 }
 
+bool partFailed(const Links& record, RecordPart part) { return (record.failedParts & bitOf(part)) != 0; }
+
 bool storePart(Engine& engine, Links& record, RecordPart part, const HttpRequest& request) {
-  if (!request.succeeded()) return false;
+  if (!request.succeeded()) return markFailed(record, part);
   const PartSource& source = sourceOf(part);
   if (source.text) {
     engine.log().info(request.body());
     record.*source.text = request.body();
     return true;
   }
-  if (!request.image()) return false;
+  if (!request.image()) return markFailed(record, part);
   record.CpTexture = TextureStore::of(engine).add(*request.image());
   return true;
 }

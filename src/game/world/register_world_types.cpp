@@ -3,6 +3,7 @@
 #include "game/world/objectives/destination_point.h"
 #include "game/world/objectives/dialog_script.h"
 #include "game/world/objectives/obstacles.h"
+#include "game/world/objectives/parked_actions.h"
 #include "game/world/objectives/timer.h"
 #include "game/world/objectives/user_health.h"
 #include "game/world/props/animate_arrow_script.h"
@@ -17,6 +18,7 @@
 #include "game/world/props/rotate_around.h"
 #include "game/world/props/scaling_object.h"
 #include "game/world/traffic/garbage_truck.h"
+#include "game/world/traffic/level_vehicle.h"
 #include "game/world/traffic/my_way_point.h"
 #include "game/world/traffic/signal_light.h"
 #include "game/world/traffic/signal_timer.h"
@@ -44,6 +46,8 @@ void registerWorldTypes(TypeRegistry& types) {
   SignalTimer::registerType(types);
   MyWayPoint::registerType(types);
   GarbageTruck::registerType(types);
+  LevelVehicle::registerType(types);
+  ParkedActions::registerType(types);
   DestinationPoint::registerType(types);
   Obstacles::registerType(types);
 }

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string_view>
+
+#include "engine/core/json_text.h"
+#include "engine/core/load_context.h"
 
 namespace curbside::sdk {
 
@@ -30,10 +32,13 @@ bool isUnitIdForm(const std::string& text) {
 class ConfigReader {
  public:
   explicit ConfigReader(const std::filesystem::path& path) : path_(path) {
-    std::ifstream file(path);
-    if (!file) fail("cannot open the file");
-    root_ = nlohmann::json::parse(file, nullptr, false);
-    if (root_.is_discarded()) fail("not valid JSON");
+    const std::optional<std::string> text = readTextFile(path.string());
+    if (!text) fail("cannot open the file");
+    try {
+      root_ = parseJson(*text, "ad configuration " + path.string());
+    } catch (const LoadError& error) {
+      throw std::runtime_error(error.what());
+    }
     if (!root_.is_object()) fail("the top level must be an object");
   }
 

@@ -30,6 +30,14 @@ std::ofstream openForAppend(const std::filesystem::path& path) {
   return std::ofstream(path, std::ios::app);
 }
 
+// Whether the file exists and its last byte is not a newline: a run cut short in the middle of a line left it torn.
+bool endsInsideALine(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  if (!file || file.tellg() <= 0) return false;
+  file.seekg(-1, std::ios::end);
+  return file.get() != '\n';
+}
+
 }  // namespace
 
 AnalyticsLog::AnalyticsLog(Log& log, std::filesystem::path dataFolder)
@@ -42,7 +50,12 @@ bool AnalyticsLog::append(std::string_view eventName, const nlohmann::ordered_js
   line["time"] = utcTimestamp();
   line["name"] = eventName;
   line["parameters"] = parameters;
+  // A torn last line from an earlier run is closed first, so it does not swallow this event: readers skip the torn
+  // line alone. Once this run has written a line, the file ends in a newline of its own.
+  const bool closeTornLine = !endingChecked_ && endsInsideALine(path_);
   std::ofstream file = openForAppend(path_);
+  if (closeTornLine) file << '\n';
+  endingChecked_ = true;
   // Invalid UTF-8 in a name or value is replaced rather than losing the whole line.
   file << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
   file.flush();

@@ -31,6 +31,7 @@ class AnalyticsLog {
  private:
   Log& log_;
   std::filesystem::path path_;
+  bool endingChecked_ = false;  // the file's last byte has been looked at in this run
 };
 
 }  // namespace curbside::sdk

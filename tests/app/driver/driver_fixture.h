@@ -28,7 +28,15 @@ class Cockpit : public Behaviour {
   void belt() { note("belt"); }
   void drive() {
     note("drive");
-    car->getComponent<vehicle::VehicleController>()->neutralGear = false;
+    auto& vehicle = *car->getComponent<vehicle::VehicleController>();
+    vehicle.neutralGear = false;
+    if (vehicle.currentGear() < 0) vehicle.startGearChange(0);
+  }
+  void reverse() {
+    note("reverse");
+    auto& vehicle = *car->getComponent<vehicle::VehicleController>();
+    vehicle.neutralGear = false;
+    vehicle.startGearChange(-1);
   }
   void park() {
     note("park");
@@ -41,6 +49,7 @@ class Cockpit : public Behaviour {
         .field("car", &Cockpit::car)
         .operation("belt", &Cockpit::belt)
         .operation("drive", &Cockpit::drive)
+        .operation("reverse", &Cockpit::reverse)
         .operation("park", &Cockpit::park)
         .operation("indicate", &Cockpit::indicate);
   }
@@ -70,13 +79,15 @@ inline std::string drivingDisplay() {
       {"type": "Cockpit", "id": "cockpit", "car": {"ref": "car"}}], "children": [)" +
          held("Throttle", "Throttle") + "," + held("Brake", "Brake") + "," + held("Left", "SteerLeft") + "," +
          held("Right", "SteerRight") + "," + tap("Belt", "belt") + "," + tap("Drive", "drive") + "," +
-         tap("Park", "park") + "," + tap("Indicator", "indicate") + "]}";
+         tap("Reverse", "reverse") + "," + tap("Park", "park") + "," + tap("Indicator", "indicate") + "]}";
 }
 
 inline constexpr const char* kControls = R"({
-  "hint": ["Display/Hint"], "belt": ["Display/Belt"], "drive": ["Display/Drive"], "park": ["Display/Park"],
+  "hint": ["Display/Hint"], "belt": ["Display/Belt"], "drive": ["Display/Drive"], "reverse": ["Display/Reverse"],
+  "park": ["Display/Park"],
   "throttle": ["Display/Throttle"], "brake": ["Display/Brake"], "steerLeft": ["Display/Left"],
-  "steerRight": ["Display/Right"], "indicator": ["Display/Indicator"]})";
+  "steerRight": ["Display/Right"], "indicator": ["Display/Indicator"],
+  "indicatorLeft": ["Display/Indicator"]})";
 
 class DriverFixture : public VehicleSceneFixture {
  protected:

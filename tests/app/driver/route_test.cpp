@@ -43,7 +43,7 @@ TEST_F(RouteTest, RefusesAFileThatCannotBeDriven) {
   };
   const Case cases[] = {
       {"[1, 2]", "must be an object"},
-      {"{\"points\": [}", "is not JSON"},
+      {"{\"points\": [}", "/points/0: malformed JSON"},
       {R"({"start": [], "points": []})", "at least one point"},
       {R"({"points": [{"position": [0, 0, 1], "speed": 5}]})", "the last point must halt"},
       {R"({"points": [{"position": [0, 0, 1], "speed": 5, "halt": true, "haltUnlessActive": "L"}]})",
@@ -76,6 +76,27 @@ TEST_F(RouteTest, AMissingFileIsRefusedByName) {
 TEST(RouteFiles, LiveInTheRoutesFolderOfTheAssets) {
   EXPECT_EQ(routeFile("assets", "mode1_level1"), std::filesystem::path("assets/routes/mode1_level1.json"));
   EXPECT_EQ(controlsFile("assets"), std::filesystem::path("assets/routes/controls.json"));
+}
+
+// A scenario names the route: the name picks a file of the routes folder and nothing else on the disk.
+TEST(RouteFiles, ANameThatWouldLeaveTheRoutesFolderIsRefused) {
+  const std::string names[] = {
+      "../scenes/MainMenu", "../../../etc/passwd", "/etc/passwd", "sub/route", "", std::string("mode1\0level1", 13),
+      "mode1\nlevel1"};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    EXPECT_THROW(routeFile("assets", name), ScenarioError);
+  }
+}
+
+TEST_F(RouteTest, ANumberOverflowingADoubleIsRefusedWithItsPlace) {
+  try {
+    read(R"({"points": [{"position": [0, 0, 1e400], "halt": true}]})");
+    FAIL() << "accepted";
+  } catch (const ScenarioError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("r.json: /points/0/position/2: malformed JSON"));
+    EXPECT_THAT(error.what(), HasSubstr("number overflow parsing '1e400'"));
+  }
 }
 
 }  // namespace

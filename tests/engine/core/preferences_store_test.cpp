@@ -193,6 +193,7 @@ const UnreadableCase kUnreadableCases[] = {
     {"floatOutOfRange", R"({"currency": {"float": 1e300}})"},
     {"textAsInt", R"({"levels": {"int": "3"}})"},
     {"oneBadAmongGood", R"({"a": {"int": 1}, "b": {"string": 2}})"},
+    {"numberOverflowingADouble", R"({"currency": {"float": 1e400}})"},
 };
 
 class UnreadableFileTest : public PreferencesStoreTest, public ::testing::WithParamInterface<UnreadableCase> {};
@@ -220,6 +221,47 @@ TEST_P(UnreadableFileTest, IsKeptAsideAndTheStoreStartsEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(Table, UnreadableFileTest, ::testing::ValuesIn(kUnreadableCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A well-formed file far larger than the game ever writes: reading it would cost seconds and gigabytes at start.
+TEST_F(PreferencesStoreTest, AnOversizedFileIsKeptAsideUnread) {
+  std::string bytes = "{";
+  for (int i = 0; bytes.size() <= 1024 * 1024; ++i) bytes += "\"k" + std::to_string(i) + "\": {\"int\": 1}, ";
+  bytes += "\"currency\": {\"float\": 5}}";
+  writeBytes(file(), bytes);
+  PreferencesStore store = open();
+  EXPECT_FALSE(store.hasKey("currency"));
+  EXPECT_TRUE(log_.contains("it is larger than 1048576 bytes"));
+  EXPECT_EQ(readBytes(file().string() + ".unreadable-1"), bytes);
+}
+
+TEST_F(PreferencesStoreTest, AFileOfTooManyEntriesIsKeptAsideAndNewKeysStopAtTheLimit) {
+  std::string bytes = "{";
+  for (int i = 0; i <= 10000; ++i) bytes += std::string(i ? ", " : "") + "\"" + std::to_string(i) + "\": {\"int\": 1}";
+  writeBytes(file(), bytes + "}");
+  PreferencesStore store = open();
+  EXPECT_TRUE(log_.contains("it holds more than 10000 entries"));
+  for (int i = 0; i < 10000; ++i) store.setInt(std::to_string(i), i);
+  store.setInt("one too many", 1);
+  EXPECT_FALSE(store.hasKey("one too many"));
+  EXPECT_TRUE(log_.contains("refused the new key \"one too many\""));
+  store.setInt("9999", 7);  // a key that exists still takes a new value
+  EXPECT_EQ(store.getInt("9999"), 7);
+  ASSERT_TRUE(store.save());
+  EXPECT_EQ(open().getInt("9999"), 7);
+}
+
+// A link planted where the save writes its temporary file must not make the save overwrite the link's target.
+TEST_F(PreferencesStoreTest, ALinkAtTheTemporaryNameIsNotWrittenThrough) {
+  const fs::path target = folder_ / "victim.txt";
+  writeBytes(target, "precious");
+  fs::create_symlink(target, file().string() + ".saving");
+  PreferencesStore store = open();
+  store.setInt("levels", 3);
+  ASSERT_TRUE(store.save());
+  EXPECT_EQ(readBytes(target), "precious");
+  EXPECT_FALSE(fs::is_symlink(fs::symlink_status(file())));
+  EXPECT_EQ(open().getInt("levels"), 3);
+}
 
 TEST_F(PreferencesStoreTest, ASecondBadFileDoesNotReplaceTheFirstKeptAside) {
   writeBytes(file(), "first bad");

@@ -136,7 +136,20 @@ TEST_P(BadSceneData, IsRefusedWholeWithFileAndPath) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadSceneData,
     ::testing::Values(
-        BadCase{"Malformed", R"({"objects": [)", "scenes/Bad.json: /: malformed JSON"},
+        BadCase{"Malformed", R"({"objects": [)", "scenes/Bad.json: /objects/0: malformed JSON"},
+        BadCase{"NumberOverflowingADouble", R"({"objects": [{"name": "A", "position": [1e400, 0, 0]}]})",
+                "scenes/Bad.json: /objects/0/position/0: malformed JSON: [json.exception.out_of_range.406] number "
+                "overflow parsing '1e400'"},
+        BadCase{"InvalidUtf8", "{\"objects\": [{\"name\": \"\xff\"}]}",
+                "scenes/Bad.json: /objects/0/name: malformed JSON: [json.exception.parse_error.101]"},
+        BadCase{"IntegerOutOfRange",
+                R"({"objects": [{"name": "A", "components": [{"type": "Sample", "count": 4294967296}]}]})",
+                "scenes/Bad.json: /objects/0/components/0/count: the integer 4294967296 is out of range"},
+        BadCase{"FloatOutOfRange",
+                R"({"objects": [{"name": "A", "components": [{"type": "Sample", "speed": 1e300}]}]})",
+                "scenes/Bad.json: /objects/0/components/0/speed: the number 1e+300 is out of range"},
+        BadCase{"VectorElementOutOfRange", R"({"objects": [{"name": "A", "position": [0, -1e39, 0]}]})",
+                "scenes/Bad.json: /objects/0/position/1: the number -1e+39 is out of range"},
         BadCase{"NotAnObjectList", R"({"objects": 3})", "scenes/Bad.json: /objects: expected an array of objects"},
         BadCase{"UnknownSceneKey", R"({"objects": [], "extra": 1})", "scenes/Bad.json: /: unknown key 'extra'"},
         BadCase{"UnknownObjectKey", R"({"objects": [{"name": "A", "colour": 1}]})",

@@ -178,6 +178,50 @@ TEST_F(SceneObjectTest, ChildWorldPoseFollowsItsParent) {
   EXPECT_TRUE(approxEqual(child.transform().forward(), {1, 0, 0}));
 }
 
+// The world rotation is cached like the world matrix: a read after the parent turned sees the turn.
+TEST_F(SceneObjectTest, CachedWorldRotationFollowsEveryAncestor) {
+  SceneObject& root = scene().createObject("root");
+  SceneObject& middle = root.createChild("middle");
+  SceneObject& leaf = middle.createChild("leaf");
+  leaf.transform().setLocalEuler({0, 30, 0});
+  EXPECT_TRUE(approxEqual(leaf.transform().euler(), {0, 30, 0}));
+  root.transform().setEuler({0, 90, 0});
+  EXPECT_TRUE(approxEqual(leaf.transform().euler(), {0, 120, 0}));
+  middle.transform().setLocalEuler({0, -60, 0});
+  EXPECT_TRUE(approxEqual(leaf.transform().euler(), {0, 60, 0}));
+  leaf.setParent(nullptr);
+  EXPECT_TRUE(approxEqual(leaf.transform().euler(), {0, 60, 0}));
+  EXPECT_TRUE(approxEqual(leaf.transform().localEuler(), {0, 60, 0}));
+}
+
+class CountingWatcher : public TransformWatcher {
+ public:
+  void transformChanged(const Transform& transform) override { seen.push_back(transform.object().name()); }
+  std::vector<std::string> seen;
+};
+
+TEST_F(SceneObjectTest, WatchersHearOfTheirOwnAndTheirAncestorsMovesUntilTheyStop) {
+  SceneObject& parent = scene().createObject("parent");
+  SceneObject& child = parent.createChild("child");
+  SceneObject& other = scene().createObject("other");
+  CountingWatcher watcher;
+  child.transform().watch(watcher);
+  other.transform().watch(watcher);
+  child.transform().setLocalPosition({1, 0, 0});
+  parent.transform().setEuler({0, 45, 0});
+  other.transform().setLocalScale({2, 2, 2});
+  EXPECT_THAT(watcher.seen, ElementsAre("child", "child", "other"));
+  child.setParent(nullptr);
+  ASSERT_GT(watcher.seen.size(), 3u);
+  EXPECT_EQ(watcher.seen.back(), "child");
+  const std::size_t heard = watcher.seen.size();
+  child.transform().unwatch(watcher);
+  child.transform().setLocalPosition({2, 0, 0});
+  other.transform().unwatch(watcher);
+  other.transform().setLocalPosition({2, 0, 0});
+  EXPECT_EQ(watcher.seen.size(), heard);
+}
+
 TEST_F(SceneObjectTest, ComponentLookupsWalkTheHierarchy) {
   SceneObject& root = scene().createObject("root");
   SceneObject& child = root.createChild("child");

@@ -212,6 +212,29 @@ TEST_F(HttpClientTest, AddressesOtherThanHttpAreRefusedWithoutATransfer) {
   EXPECT_EQ(server.totalHits(), 0);
 }
 
+// --offline: nothing leaves the machine, not even a name lookup, and one line says why downloads fail.
+TEST_F(HttpClientTest, OfflineStartsNoTransferAndSaysSoOnce) {
+  engine().app().setInternetReachable(false);
+  auto first = get("/text");
+  auto second = client().get("https://promotion.invalid/1/tile.png", HttpRequest::Kind::Image);
+  step();
+  for (const auto& request : {first, second}) {
+    EXPECT_TRUE(request->done());
+    EXPECT_FALSE(request->succeeded());
+    EXPECT_EQ(request->error(), "the game is offline");
+  }
+  int lines = 0;
+  for (const Log::Line& line : engine().log().history())
+    lines += line.text == "Downloads are off: the game has no internet";
+  EXPECT_EQ(lines, 1);
+  std::this_thread::sleep_for(50ms);
+  EXPECT_EQ(server.totalHits(), 0);
+  engine().app().setInternetReachable(true);
+  auto online = get("/text");
+  finish(online);
+  EXPECT_EQ(online->body(), "hello");
+}
+
 TEST_F(HttpClientTest, RedirectsAreFollowedWithinTheirLimit) {
   auto redirected = get("/redirect");
   finish(redirected);

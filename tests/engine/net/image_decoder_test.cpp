@@ -2,7 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 #include "image_bytes.h"
+
+// The image writer's deflate encoder: the system's image library exports it, and its header keeps it to the
+// library's own PNG writer.
+extern "C" unsigned char* stbi_zlib_compress(unsigned char* data, int length, int* compressedLength, int quality);
 
 namespace curbside::test {
 namespace {
@@ -80,6 +86,43 @@ TEST(ImageDecoderTest, PixelLimitIsCheckedBeforeDecoding) {
   EXPECT_FALSE(decodeImage(png, error, 64).empty());
   EXPECT_TRUE(decodeImage(png, error, 63).empty());
   EXPECT_THAT(error, HasSubstr("8x8 pixels is above the limit of 63"));
+}
+
+// A PNG of `width` x `height` RGBA pixels whose pixel data inflates to `inflatedBytes` zero bytes.
+std::string pngInflatingTo(std::uint32_t width, std::uint32_t height, std::size_t inflatedBytes) {
+  std::vector<unsigned char> zeros(inflatedBytes, 0);
+  int compressedLength = 0;
+  unsigned char* compressed = stbi_zlib_compress(zeros.data(), static_cast<int>(zeros.size()), &compressedLength, 9);
+  std::string bytes = pngHeaderOnly(width, height);
+  auto appendChunk = [&bytes](const char* type, const unsigned char* data, std::size_t length) {
+    for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>((length >> shift) & 0xFF));
+    bytes += type;
+    bytes.append(reinterpret_cast<const char*>(data), length);
+    bytes += std::string(4, '\0');  // checksum, which the decoder does not check
+  };
+  appendChunk("IDAT", compressed, static_cast<std::size_t>(compressedLength));
+  appendChunk("IEND", nullptr, 0);
+  std::free(compressed);
+  return bytes;
+}
+
+TEST(ImageDecoderTest, PixelDataThatInflatesPastTheDeclaredPictureIsRefused) {
+  // One declared pixel is 5 bytes of rows (a filter byte and RGBA); its data inflates to 64 MiB.
+  std::string error;
+  EXPECT_TRUE(decodeImage(pngInflatingTo(1, 1, 64u << 20), error).empty());
+  EXPECT_THAT(error, HasSubstr("inflates past the declared picture"));
+  // Exactly the declared rows decode: 2 x 2 RGBA is two rows of 1 + 8 bytes.
+  const DecodedImage exact = decodeImage(pngInflatingTo(2, 2, 18), error);
+  EXPECT_EQ(exact.width, 2) << error;
+  EXPECT_TRUE(decodeImage(pngInflatingTo(2, 2, 19), error).empty());
+}
+
+TEST(ImageDecoderTest, TheSideLimitHoldsWhateverThePixelCount) {
+  std::string error;
+  EXPECT_TRUE(decodeImage(pngHeaderOnly(1, 16777216), error).empty());
+  EXPECT_THAT(error, HasSubstr("1x16777216 pixels has a side longer than 4096"));
+  EXPECT_TRUE(decodeImage(pngHeaderOnly(4097, 1), error).empty());
+  EXPECT_THAT(error, HasSubstr("has a side longer than 4096"));
 }
 
 }  // namespace

@@ -37,13 +37,14 @@ class RewindTest : public GameplaySceneFixture {
 TEST_F(RewindTest, RewindRunsTheVehicleBackOutOfPlayThenResumesAfterFiveAndAHalfSeconds) {
   driveIntoTheOffer();
   const glm::vec3 crashed = car().transform().position();
-  object("Vehicles/Car1/Hull").setTag("Untagged");  // the collider the obstacle took out of play
 
   press("retryDialog");
   EXPECT_FLOAT_EQ(engine().clock().timeScale(), 1.f);
   EXPECT_FALSE(active("Canvas"));
   EXPECT_FALSE(active("Panels/Retry"));
+  // Out of play for obstacles (the root) and for zones (the collider's own object).
   EXPECT_EQ(car().tag(), "Untagged");
+  EXPECT_EQ(object("Vehicles/Car1/Hull").tag(), "Untagged");
   EXPECT_TRUE(history().isRewinding);
 
   run(1.0, kStep);
@@ -57,6 +58,29 @@ TEST_F(RewindTest, RewindRunsTheVehicleBackOutOfPlayThenResumesAfterFiveAndAHalf
   EXPECT_FALSE(history().isRewinding);
   EXPECT_FALSE(on<RigidBody>("Vehicles/Car1").isKinematic());
   EXPECT_FALSE(object("Panels/LevelFail").activeSelf());
+}
+
+// The offer raised at the fatal contact: rewinding takes that contact back, with its heart.
+TEST_F(RewindTest, RewindingAfterTheFatalContactGivesItsHeartBack) {
+  driveIntoTheOffer();
+  GameConstants::get().hitCount = 3;
+  for (const char* heart : {"Canvas/Heart1", "Canvas/Heart2", "Canvas/Heart3"}) object(heart).setActive(false);
+
+  press("retryDialog");
+  EXPECT_EQ(GameConstants::get().hitCount, 2);
+  EXPECT_FALSE(active("Canvas/Heart1"));
+  EXPECT_FALSE(active("Canvas/Heart2"));
+  EXPECT_TRUE(object("Canvas/Heart3").activeSelf());
+}
+
+TEST_F(RewindTest, AnOfferBeforeTheFatalContactGivesNothingBack) {
+  driveIntoTheOffer();
+  GameConstants::get().hitCount = 1;
+  object("Canvas/Heart1").setActive(false);
+
+  press("retryDialog");
+  EXPECT_EQ(GameConstants::get().hitCount, 1);
+  EXPECT_FALSE(object("Canvas/Heart1").activeSelf());
 }
 
 TEST_F(RewindTest, DecliningTheOfferFailsTheLevel) {

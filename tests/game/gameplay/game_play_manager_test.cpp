@@ -100,10 +100,10 @@ TEST_P(GamePlayManagerCompletionTest, Level7Pays700AdvancesAndUnlocksOnlyTheNewe
   EXPECT_TRUE(engine().log().contains("Level Complete"));
   EXPECT_EQ(lastLevelOf("level_complete"), 7);
 
+  // Saved with the completion, a replayed level's reward too: nothing paid waits in memory for a later save.
   PreferencesStore saved = savedPreferences();
-  EXPECT_EQ(saved.getInt(GameConstants::unlockedLevels, -1), c.newest ? 8 : -1);
-  EXPECT_FLOAT_EQ(saved.getFloat(GameConstants::currency, -1.f), c.newest ? 700.f : -1.f)
-      << "the plain reward rides along with the next save";
+  EXPECT_EQ(saved.getInt(GameConstants::unlockedLevels, -1), c.newest ? 8 : c.stored);
+  EXPECT_FLOAT_EQ(saved.getFloat(GameConstants::currency, -1.f), 700.f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Unlock, GamePlayManagerCompletionTest,
@@ -117,7 +117,7 @@ TEST_F(GamePlayManagerTest, NextLevelOfAnotherModeRaisesThatModesKey) {
   startLevel(2, 4);
   gpm().nextLevel();
   EXPECT_EQ(GameConstants::get().activeLevel, 5);
-  EXPECT_EQ(savedPreferences().getInt(GameConstants::unlockedLevels1), 5);
+  EXPECT_EQ(preferences().getInt(GameConstants::unlockedLevels1), 5);
   EXPECT_FALSE(preferences().hasKey(GameConstants::unlockedLevels));
 }
 

@@ -91,6 +91,25 @@ TEST_F(LoadCpTest, ALaterVisitShowsAtOnceWithoutARequest) {
   EXPECT_EQ(server.hits("/status/0"), 1);
 }
 
+// Each visit to a menu used to ask again for every image that had failed: a failure stands for the whole run.
+TEST_F(LoadCpTest, APartThatFailedIsNotAskedForAgainOnALaterVisit) {
+  nlohmann::json bad = record(0);
+  bad["ImageUrl"] = server.url("/missing");
+  writeObjects("Other", {{{"name", "Marker"}}});
+  writeObjects("Menu", {holder({bad}), tile("Bad", 0)});
+  engine().scenes().loadNow("Menu");
+  ASSERT_TRUE(runUntil([&] { return server.hits("/missing") == 2 && !records(0).Link.empty(); }));
+  runFor(50ms);
+  for (int visit = 0; visit < 2; ++visit) {
+    engine().scenes().load("Other");
+    step();
+    engine().scenes().load("Menu");
+    runFor(100ms);
+  }
+  EXPECT_EQ(server.hits("/missing"), 2);
+  expectHidden("Bad");
+}
+
 TEST_F(LoadCpTest, WithoutAServerEveryTileStaysHiddenAndNothingComplains) {
   loadObjects("Menu", {holder({unreachableRecord(), unreachableRecord()}), tile("First", 0), tile("Second", 1)});
   runFor(300ms);

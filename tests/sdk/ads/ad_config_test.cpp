@@ -105,7 +105,7 @@ TEST(AdConfigTest, MissingOrBrokenFileIsAClearError) {
   test::TempFolder folder;
   EXPECT_THAT(loadError(folder.path() / "absent.json"), HasSubstr("absent.json: cannot open the file"));
   EXPECT_THAT(loadError(folder.write("broken.json", "{\"MediationSdkKey\": ")),
-              HasSubstr("broken.json: not valid JSON"));
+              HasSubstr("broken.json: /MediationSdkKey: malformed JSON"));
   EXPECT_THAT(loadError(folder.write("list.json", "[1, 2]")), HasSubstr("list.json: the top level must be an object"));
 }
 

@@ -47,6 +47,21 @@ TEST_F(AnalyticsLogTest, EachAppendIsOneCompleteLineOnDiskAtOnce) {
   EXPECT_THAT(lines[1], HasSubstr(R"("name":"second","parameters":[{"name":"level","value":3}]})"));
 }
 
+// An earlier run killed in the middle of a line: the next run's first event starts a line of its own.
+TEST_F(AnalyticsLogTest, ATornLastLineDoesNotSwallowTheNextEvent) {
+  folder.write("data/analytics.jsonl",
+               "{\"time\":\"2026-12-24T10:00:00.000Z\",\"name\":\"whole\"}\n{\"time\":\"2026-12");
+  AnalyticsLog file(log, folder.path() / "data");
+  ASSERT_TRUE(file.append("after", nlohmann::ordered_json::array()));
+  ASSERT_TRUE(file.append("later", nlohmann::ordered_json::array()));
+  const std::vector<std::string> lines = readLines(file.path());
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[1], "{\"time\":\"2026-12");
+  EXPECT_TRUE(nlohmann::json::accept(lines[2])) << lines[2];
+  EXPECT_THAT(lines[2], HasSubstr("\"name\":\"after\""));
+  EXPECT_THAT(lines[3], HasSubstr("\"name\":\"later\""));
+}
+
 TEST_F(AnalyticsLogTest, UnwritableFolderIsReportedAndLosesOnlyThatLine) {
   AnalyticsLog file(log, unwritableFolder());
   EXPECT_FALSE(file.isWritable());

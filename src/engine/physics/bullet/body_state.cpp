@@ -17,6 +17,7 @@ BodyState::BodyState(RigidBody& owner)
 BodyState::~BodyState() = default;
 
 Collider* BodyState::colliderAt(int childIndex) const {
+  if (body_.getCollisionShape() != &shape_) return parts_.front();
   if (childIndex < 0 || childIndex >= static_cast<int>(parts_.size())) return nullptr;
   return parts_[static_cast<std::size_t>(childIndex)];
 }
@@ -53,21 +54,39 @@ btTransform BodyState::partPose(const Collider& collider) const {
   return poseFromObject().inverse() * world;
 }
 
-void BodyState::addPart(Collider& collider, btCollisionShape& shape) {
+bool BodyState::addPart(Collider& collider, btCollisionShape& shape) {
   shape_.addChildShape(partPose(collider), &shape);
   parts_.push_back(&collider);
   massStale_ = true;
+  return chooseShape();
 }
 
-void BodyState::removePart(const Collider& collider) {
+bool BodyState::removePart(const Collider& collider) {
   const auto it = std::find(parts_.begin(), parts_.end(), &collider);
-  if (it == parts_.end()) return;
+  if (it == parts_.end()) return false;
   // Bullet fills the gap with the last child; the part list mirrors that.
   const auto index = static_cast<int>(it - parts_.begin());
   shape_.removeChildShapeByIndex(index);
   *it = parts_.back();
   parts_.pop_back();
   massStale_ = true;
+  return chooseShape();
+}
+
+// The test is on what the data says rather than on the computed pose, so that rounding never decides it: a centred
+// collider on the object of a body whose centre of mass is the object's origin sits exactly at the body's frame.
+bool BodyState::chooseShape() {
+  btCollisionShape* chosen = &shape_;
+  if (parts_.size() == 1) {
+    const Collider& only = *parts_.front();
+    const glm::vec3 origin(0.f);
+    if (&only.object() == &owner_->object() && only.center == origin && owner_->centerOfMass == origin) {
+      chosen = shape_.getChildShape(0);
+    }
+  }
+  if (chosen == body_.getCollisionShape()) return false;
+  body_.setCollisionShape(chosen);
+  return true;
 }
 
 void BodyState::applyMass() {
@@ -75,7 +94,7 @@ void BodyState::applyMass() {
     body_.setMassProps(0, btVector3(0, 0, 0));
   } else {
     btVector3 inertia(0, 0, 0);
-    if (shape_.getNumChildShapes() > 0) shape_.calculateLocalInertia(owner_->mass(), inertia);
+    if (!parts_.empty()) body_.getCollisionShape()->calculateLocalInertia(owner_->mass(), inertia);
     body_.setMassProps(owner_->mass(), inertia);
   }
   body_.updateInertiaTensor();

@@ -12,8 +12,10 @@ namespace curbside {
 class Collider;
 class RigidBody;
 
-// The Bullet side of one rigid body: a compound of its solid colliders, placed in the frame of its centre of mass
-// (the object's pose shifted by the body's centerOfMass), and the actions (vehicles) that ride on it.
+// The Bullet side of one rigid body: its solid colliders, placed in the frame of its centre of mass (the object's pose
+// shifted by the body's centerOfMass), and the actions (vehicles) that ride on it. The colliders are kept as the
+// children of a compound; a body of one collider centred on its centre of mass gives Bullet that collider's own shape
+// instead, which every collision test handles far faster than a compound.
 class BodyState final : public CollisionOwner {
  public:
   explicit BodyState(RigidBody& owner);
@@ -36,9 +38,10 @@ class BodyState final : public CollisionOwner {
   // Dynamic bodies jump: both the current and the interpolation pose change, the velocities stay.
   void teleport(const btTransform& pose);
 
-  // Colliders join and leave the compound; the inertia is worked out again before the next step.
-  void addPart(Collider& collider, btCollisionShape& shape);
-  void removePart(const Collider& collider);
+  // Colliders join and leave the compound; the inertia is worked out again before the next step. Each returns
+  // whether the shape Bullet sees changed, in which case the body's cached pairs no longer fit it.
+  bool addPart(Collider& collider, btCollisionShape& shape);
+  bool removePart(const Collider& collider);
 
   // Mass and inertia for the current kinematic flag and compound.
   void applyMass();
@@ -50,6 +53,7 @@ class BodyState final : public CollisionOwner {
 
  private:
   btTransform partPose(const Collider& collider) const;
+  bool chooseShape();
 
   RigidBody* owner_;
   btCompoundShape shape_;

@@ -38,6 +38,13 @@ int groupOf(const BodyState& body) {
   return body.actions.empty() ? collision::kDynamic : collision::kVehicleChassis;
 }
 
+// Below these speeds for Bullet's two seconds a body counts as resting. Bullet's own defaults (0.8 m/s, 1 rad/s) would
+// stop a cone that is still sliding away from a bump.
+constexpr btScalar kRestingSpeed = 0.1f;         // m/s
+constexpr btScalar kRestingTurningSpeed = 0.1f;  // rad/s
+// Bodies whose bounds come this close to something that changed are woken: resting contact keeps a small gap.
+constexpr btScalar kWakeReach = 0.05f;  // m
+
 }  // namespace
 
 BulletWorld::BulletWorld() {
@@ -74,10 +81,12 @@ void BulletWorld::place(ColliderState& state) {
   if (collider.isTrigger) {
     placeTrigger(state);
   } else if (state.body) {
-    state.body->state().addPart(collider, *state.shape);
+    BodyState& body = state.body->state();
+    reshape(body, body.addPart(collider, *state.shape));
     state.role = ColliderState::Role::BodyPart;
   } else {
     statics_.add(state);
+    state.followMoves(moved_);
     state.role = ColliderState::Role::Static;
   }
 }
@@ -89,15 +98,16 @@ void BulletWorld::placeTrigger(ColliderState& state) {
   object->setWorldTransform(volumePose(state.collider));
   object->setUserPointer(static_cast<CollisionOwner*>(&state));
   world_.addCollisionObject(object.get(), collision::kTrigger, collision::maskOf(collision::kTrigger));
-  // Bodies never sleep, so a sleeping trigger still meets every body; its bounds are refreshed when it moves.
+  // Triggers are tested against sleeping bodies too (TriggerDispatcher), so a trigger itself can sleep: Bullet then
+  // leaves its bounds alone, and they are refreshed only when it moves.
   object->forceActivationState(ISLAND_SLEEPING);
   state.triggerObject = std::move(object);
-  state.seenVersion = state.collider.transform().version();
+  state.followMoves(moved_);
   state.role = ColliderState::Role::Trigger;
-  triggers_.push_back(&state);
 }
 
 void BulletWorld::unplace(ColliderState& state) {
+  state.stopFollowingMoves();
   switch (state.role) {
     case ColliderState::Role::Static:
       statics_.remove(state);
@@ -105,11 +115,12 @@ void BulletWorld::unplace(ColliderState& state) {
     case ColliderState::Role::Trigger:
       world_.removeCollisionObject(state.triggerObject.get());
       state.triggerObject.reset();
-      std::erase(triggers_, &state);
       break;
-    case ColliderState::Role::BodyPart:
-      state.body->state().removePart(state.collider);
+    case ColliderState::Role::BodyPart: {
+      BodyState& body = state.body->state();
+      reshape(body, body.removePart(state.collider));
       break;
+    }
     case ColliderState::Role::Outside:
     case ColliderState::Role::Waiting:
       break;
@@ -169,7 +180,9 @@ void BulletWorld::insert(BodyState& state) {
   if (!owner.useGravity) body.setGravity(btVector3(0, 0, 0));
   const int group = groupOf(state);
   world_.addRigidBody(&body, group, collision::maskOf(group));
-  body.forceActivationState(DISABLE_DEACTIVATION);
+  body.setSleepingThresholds(kRestingSpeed, kRestingTurningSpeed);
+  body.forceActivationState(group == collision::kDynamic ? ACTIVE_TAG : DISABLE_DEACTIVATION);
+  body.setDeactivationTime(0);
   if (!kinematic) {
     for (btActionInterface* action : state.actions) world_.addAction(action);
   }
@@ -179,6 +192,8 @@ void BulletWorld::insert(BodyState& state) {
 
 void BulletWorld::extract(BodyState& state) {
   if (!state.inWorld) return;
+  const btBroadphaseProxy& proxy = *state.body().getBroadphaseHandle();
+  wakeBodiesIn({proxy.m_aabbMin, proxy.m_aabbMax});
   joints_.release(state);
   for (btActionInterface* action : state.actions) world_.removeAction(action);
   world_.removeRigidBody(&state.body());
@@ -211,21 +226,57 @@ void BulletWorld::prepare() {
   for (BodyState* body : bodies_) {
     if (!body->massStale()) continue;
     body->applyMass();
+    body->body().activate(true);
     world_.updateSingleAabb(&body->body());
   }
-  statics_.sync();
-  followTriggers();
+  followMovedColliders();
+  // A rebuilt static compound has lost its contacts with sleeping bodies, and Bullet finds no new ones for them: they
+  // would hang where a floor left, or begin touching it again when woken. Rebuilds come only when static colliders
+  // join or leave.
+  if (statics_.sync()) wakeAllBodies();
   followBodies();
   joints_.fasten();
 }
 
-void BulletWorld::followTriggers() {
-  for (ColliderState* state : triggers_) {
-    const std::uint64_t version = state->collider.transform().version();
-    if (version == state->seenVersion) continue;
-    state->seenVersion = version;
-    state->triggerObject->setWorldTransform(volumePose(state->collider));
-    world_.updateSingleAabb(state->triggerObject.get());
+// Static colliders and triggers queued themselves when code moved their objects (ColliderState::followMoves).
+void BulletWorld::followMovedColliders() {
+  for (ColliderState* state : moved_) {
+    state->moveTaken();
+    if (state->role == ColliderState::Role::Static) {
+      wakeBodiesIn(statics_.move(*state));
+    } else {
+      state->triggerObject->setWorldTransform(volumePose(state->collider));
+      world_.updateSingleAabb(state->triggerObject.get());
+    }
+  }
+  moved_.clear();
+}
+
+// A body whose shape object changed (one collider and a compound, either way) keeps no pair with the old one: the
+// cached collision algorithms were made for the old shape's type.
+void BulletWorld::reshape(BodyState& body, bool shapeChanged) {
+  if (!body.inWorld) return;
+  body.body().activate(true);
+  if (!shapeChanged) return;
+  world_.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(body.body().getBroadphaseHandle(),
+                                                                         world_.getDispatcher());
+}
+
+void BulletWorld::wakeAllBodies() {
+  for (BodyState* state : bodies_) {
+    if (state->inWorld) state->body().activate(true);
+  }
+}
+
+void BulletWorld::wakeBodiesIn(const Bounds& bounds) {
+  const btVector3 reach(kWakeReach, kWakeReach, kWakeReach);
+  const btVector3 min = bounds.min - reach;
+  const btVector3 max = bounds.max + reach;
+  for (BodyState* state : bodies_) {
+    btRigidBody& body = state->body();
+    if (!state->inWorld || body.isActive()) continue;
+    const btBroadphaseProxy& proxy = *body.getBroadphaseHandle();
+    if (TestAabbAgainstAabb2(min, max, proxy.m_aabbMin, proxy.m_aabbMax)) body.activate(true);
   }
 }
 
@@ -239,14 +290,16 @@ void BulletWorld::followBodies() {
       state->moveKinematic(pose);
     } else {
       state->teleport(pose);
+      state->body().activate(true);
     }
     world_.updateSingleAabb(&state->body());
   }
 }
 
+// A sleeping body has not moved, and leaving its object alone spares every system that watches it.
 void BulletWorld::writeBack() {
   for (BodyState* state : bodies_) {
-    if (!state->owner().isKinematic()) state->writePoseToObject();
+    if (!state->owner().isKinematic() && state->body().isActive()) state->writePoseToObject();
   }
 }
 

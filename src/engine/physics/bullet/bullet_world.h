@@ -23,6 +23,11 @@ class SceneObject;
 // The simulation behind the physics world and the bookkeeping between it and the scene. Components join and leave
 // from their onEnable/onDisable; a joining collider waits until prepare() places it, so that the order in which the
 // components of a scene wake up does not matter. prepare() runs before every step and every ray query.
+//
+// A dynamic body that has rested for a while falls asleep: Bullet stops moving and solving it, and its object is
+// no longer written. Bullet wakes it when an awake body touches it; this world wakes it when code moves it, sets its
+// velocity or mass, changes its colliders, or when static geometry, a joint or a body near it changes. Triggers go
+// on reporting sleeping bodies exactly as awake ones. Kinematic bodies and vehicle chassis never sleep.
 class BulletWorld {
  public:
   BulletWorld();
@@ -64,9 +69,12 @@ class BulletWorld {
   void insert(BodyState& body);
   void extract(BodyState& body);
   void reinsert(BodyState& body);
-  void followTriggers();
+  void followMovedColliders();
   void followBodies();
   void writeBack();
+  void reshape(BodyState& body, bool shapeChanged);
+  void wakeBodiesIn(const Bounds& bounds);
+  void wakeAllBodies();
 
   ContactTracker tracker_;
   btDefaultCollisionConfiguration configuration_;
@@ -77,7 +85,7 @@ class BulletWorld {
   StaticGeometry statics_{world_};
   JointSet joints_{world_};
   std::vector<ColliderState*> waiting_;
-  std::vector<ColliderState*> triggers_;
+  std::vector<ColliderState*> moved_;  // static colliders and triggers whose objects code moved
   std::vector<BodyState*> bodies_;
   std::vector<JointBreak> breaks_;
   std::uint64_t nextSerial_ = 0;

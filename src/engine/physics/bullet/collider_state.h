@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "engine/core/transform.h"
 #include "engine/physics/bullet/collision_owner.h"
 
 namespace curbside {
@@ -13,7 +15,7 @@ class Collider;
 class RigidBody;
 
 // The physics world's record of one collider: where it has been placed and the Bullet objects it owns.
-class ColliderState final : public CollisionOwner {
+class ColliderState final : public CollisionOwner, public TransformWatcher {
  public:
   enum class Role {
     Outside,   // not in the world
@@ -24,10 +26,21 @@ class ColliderState final : public CollisionOwner {
   };
 
   explicit ColliderState(Collider& collider) : collider(collider) {}
+  ~ColliderState();
+  ColliderState(const ColliderState&) = delete;
+  ColliderState& operator=(const ColliderState&) = delete;
 
   Collider* colliderAt(int /*childIndex*/) const override { return &collider; }
   // Whether physics moves it: it belongs to a body that is not kinematic.
   bool movable() const;
+
+  // A collider that stands still unless code moves it (static or trigger) is told when its object moves, and then
+  // puts itself once on `queue`, which the world works through before its next step.
+  void followMoves(std::vector<ColliderState*>& queue);
+  void stopFollowingMoves();
+  void transformChanged(const Transform& transform) override;
+  // Taken off the queue: the next move queues it again.
+  void moveTaken() { queued_ = false; }
 
   Collider& collider;
   std::uint64_t serial = 0;  // registration order in the world; orders reports deterministically
@@ -35,8 +48,11 @@ class ColliderState final : public CollisionOwner {
   RigidBody* body = nullptr;  // for body parts and triggers that belong to a body
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> triggerObject;
-  int staticIndex = -1;           // position among the static geometry's entries
-  std::uint64_t seenVersion = 0;  // of the collider's transform, for triggers
+  int staticIndex = -1;  // position among the static geometry's entries
+
+ private:
+  std::vector<ColliderState*>* moveQueue_ = nullptr;
+  bool queued_ = false;
 };
 
 }  // namespace curbside

@@ -50,10 +50,18 @@ void JointSet::fastenOne(JointState& joint) {
   world_->addConstraint(joint.constraint.get(), true);
   joint.bodyA = own;
   joint.bodyB = other;
+  wake(joint);
+}
+
+// A sleeping body is held by what it rests on and what holds it: fastening or loosening a joint wakes both ends.
+void JointSet::wake(const JointState& joint) {
+  if (joint.bodyA) joint.bodyA->body().activate(true);
+  if (joint.bodyB) joint.bodyB->body().activate(true);
 }
 
 void JointSet::unfasten(JointState& joint) {
   if (!joint.constraint) return;
+  wake(joint);
   world_->removeConstraint(joint.constraint.get());
   joint.constraint.reset();
   joint.bodyA = nullptr;

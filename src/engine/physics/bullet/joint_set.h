@@ -37,6 +37,7 @@ class JointSet {
  private:
   void fastenOne(JointState& joint);
   void unfasten(JointState& joint);
+  static void wake(const JointState& joint);
 
   btDiscreteDynamicsWorld* world_;
   std::vector<JointState*> joints_;

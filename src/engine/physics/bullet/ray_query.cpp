@@ -1,6 +1,7 @@
 #include "engine/physics/bullet/ray_query.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <utility>
@@ -53,27 +54,57 @@ bool raySphere(const btVector3& from, const btVector3& to, btScalar radius, btSc
   return true;
 }
 
-class ClosestRay : public btBroadphaseRayCallback {
- public:
-  ClosestRay(const RayQuery& query, RayQueryHit& hit) : query_(query), hit_(hit) {
-    const btVector3 direction = (query.to - query.from).normalized();
-    for (int axis = 0; axis < 3; ++axis) {
-      m_rayDirectionInverse[axis] = direction[axis] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[axis];
-      m_signs[axis] = m_rayDirectionInverse[axis] < 0;
-    }
-    m_lambda_max = direction.dot(query.to - query.from);
-  }
+// A ray in the frame of a bounding-volume tree, prepared as the tree walk wants it.
+struct TreeRay {
+  btVector3 from;
+  btVector3 to;
+  btVector3 inverseDirection;
+  unsigned int signs[3];
+  btScalar length;
+};
 
-  bool process(const btBroadphaseProxy* proxy) override {
-    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (object == query_.ignore || !(proxy->m_collisionFilterGroup & query_.groups)) return true;
+TreeRay treeRay(const btVector3& from, const btVector3& to) {
+  TreeRay ray{from, to, {0, 0, 0}, {0, 0, 0}, (to - from).length()};
+  const btVector3 direction = (to - from) / ray.length;
+  for (int axis = 0; axis < 3; ++axis) {
+    ray.inverseDirection[axis] = direction[axis] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[axis];
+    ray.signs[axis] = ray.inverseDirection[axis] < 0;
+  }
+  return ray;
+}
+
+// Bullet's own ray tests build a fresh node stack for every walk, which costs more than the walk itself for a
+// wheel's short ray; these are kept between rays. The broadphase walk and the walk of a compound it meets run at
+// the same time, so each has its own.
+using NodeStack = btAlignedObjectArray<const btDbvtNode*>;
+NodeStack& broadphaseStack() {
+  thread_local NodeStack stack;
+  return stack;
+}
+NodeStack& compoundStack() {
+  thread_local NodeStack stack;
+  return stack;
+}
+
+void walk(const btDbvt& tree, TreeRay ray, NodeStack& stack, btDbvt::ICollide& visitor) {
+  const btVector3 pointRay(0, 0, 0);
+  tree.rayTestInternal(tree.m_root, ray.from, ray.to, ray.inverseDirection, ray.signs, ray.length, pointRay, pointRay,
+                       stack, visitor);
+}
+
+class ClosestRay {
+ public:
+  ClosestRay(const RayQuery& query, RayQueryHit& hit) : query_(query), hit_(hit) {}
+
+  void process(const btBroadphaseProxy& proxy) {
+    const auto* object = static_cast<const btCollisionObject*>(proxy.m_clientObject);
+    if (object == query_.ignore || !(proxy.m_collisionFilterGroup & query_.groups)) return;
     const btCollisionShape* shape = object->getCollisionShape();
     if (shape->isCompound()) {
       testCompound(*object, *static_cast<const btCompoundShape*>(shape));
     } else {
       testShape(*object, *shape, object->getWorldTransform(), -1);
     }
-    return true;
   }
 
   void testChild(const btCollisionObject& object, const btCompoundShape& compound, int child) {
@@ -99,7 +130,7 @@ class ClosestRay : public btBroadphaseRayCallback {
     visitor.ray = this;
     visitor.object = &object;
     visitor.compound = &compound;
-    btDbvt::rayTest(tree->m_root, toLocal * query_.from, toLocal * query_.to, visitor);
+    walk(*tree, treeRay(toLocal * query_.from, toLocal * query_.to), compoundStack(), visitor);
   }
 
   void testShape(const btCollisionObject& object, const btCollisionShape& shape, const btTransform& pose, int child) {
@@ -151,13 +182,23 @@ class ClosestRay : public btBroadphaseRayCallback {
   RayQueryHit& hit_;
 };
 
+struct ProxyVisitor : btDbvt::ICollide {
+  explicit ProxyVisitor(ClosestRay& ray) : ray(&ray) {}
+  void Process(const btDbvtNode* leaf) override { ray->process(*static_cast<const btBroadphaseProxy*>(leaf->data)); }
+  ClosestRay* ray;
+};
+
 }  // namespace
 
+// The physics world's broadphase is a btDbvtBroadphase: its two trees (moving and resting proxies) are walked here.
 bool castRay(btCollisionWorld& world, const RayQuery& query, RayQueryHit& hit) {
   hit = RayQueryHit{};
   if ((query.to - query.from).length2() <= SIMD_EPSILON) return false;
   ClosestRay ray(query, hit);
-  world.getBroadphase()->rayTest(query.from, query.to, ray);
+  ProxyVisitor visitor(ray);
+  const auto& broadphase = static_cast<const btDbvtBroadphase&>(*world.getBroadphase());
+  const TreeRay inWorld = treeRay(query.from, query.to);
+  for (const btDbvt& tree : broadphase.m_sets) walk(tree, inWorld, broadphaseStack(), visitor);
   return hit.object != nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/physics/bullet/report_dispatch.h"
 
+#include "engine/core/contained_call.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/bullet/collider_state.h"
 #include "engine/physics/bullet/contact_tracker.h"
@@ -17,24 +18,26 @@ using Overlap = ContactTracker::Overlap;
 using Touch = ContactTracker::Touch;
 using TriggerMoment = void (Behaviour::*)(Collider&);
 
-// Index loop and a guard on the object: a behaviour may add components or destroy the object while it runs.
+// Index loop and a guard on the object: a behaviour may add components or destroy the object while it runs. A
+// behaviour whose handler of `moment` fails is disabled, like one whose frame fails.
 template <class Call>
-void toBehaviours(SceneObject& object, const Call& call) {
+void toBehaviours(SceneObject& object, std::string_view moment, const Call& call) {
   const Ref<SceneObject> alive(object);
   for (std::size_t i = 0; alive && i < object.components().size(); ++i) {
     auto* behaviour = dynamic_cast<Behaviour*>(object.components()[i].get());
-    if (behaviour && behaviour->isActiveAndEnabled()) call(*behaviour);
+    if (!behaviour || !behaviour->isActiveAndEnabled()) continue;
+    runContained(*behaviour, moment, AfterFailure::Disable, [&] { call(*behaviour); });
   }
 }
 
 // A dead pair's colliders may already be destroyed: nothing of them is touched once it is dead.
-void reportOverlap(const Overlap& overlap, TriggerMoment moment) {
+void reportOverlap(const Overlap& overlap, TriggerMoment moment, std::string_view name) {
   if (overlap.dead) return;
   Collider& trigger = overlap.trigger->collider;
   Collider& other = overlap.other->collider;
-  toBehaviours(trigger.object(), [&](Behaviour& behaviour) { (behaviour.*moment)(other); });
+  toBehaviours(trigger.object(), name, [&](Behaviour& behaviour) { (behaviour.*moment)(other); });
   if (overlap.dead) return;
-  toBehaviours(other.object(), [&](Behaviour& behaviour) { (behaviour.*moment)(trigger); });
+  toBehaviours(other.object(), name, [&](Behaviour& behaviour) { (behaviour.*moment)(trigger); });
 }
 
 void reportTouchTo(const Touch& touch, bool firstSide) {
@@ -49,9 +52,9 @@ void reportTouchTo(const Touch& touch, bool firstSide) {
   contact.normal = toGlm(firstSide ? touch.normalOnSecond : -touch.normalOnSecond);
   contact.impulse = touch.impulse;
   SceneObject& ownObject = own.object();
-  toBehaviours(ownObject, [&](Behaviour& behaviour) { behaviour.onContactBegin(contact); });
+  toBehaviours(ownObject, "onContactBegin", [&](Behaviour& behaviour) { behaviour.onContactBegin(contact); });
   if (touch.dead || &own.bodyObject() == &ownObject) return;
-  toBehaviours(own.bodyObject(), [&](Behaviour& behaviour) { behaviour.onContactBegin(contact); });
+  toBehaviours(own.bodyObject(), "onContactBegin", [&](Behaviour& behaviour) { behaviour.onContactBegin(contact); });
 }
 
 void reportTouch(const Touch& touch) {
@@ -62,17 +65,18 @@ void reportTouch(const Touch& touch) {
 }  // namespace
 
 void dispatchReports(ContactTracker& tracker, const std::vector<JointBreak>& breaks) {
-  for (const Overlap& overlap : tracker.exits()) reportOverlap(overlap, &Behaviour::onTriggerExit);
+  for (const Overlap& overlap : tracker.exits()) reportOverlap(overlap, &Behaviour::onTriggerExit, "onTriggerExit");
   for (const Overlap& overlap : tracker.overlaps()) {
-    if (overlap.entered) reportOverlap(overlap, &Behaviour::onTriggerEnter);
+    if (overlap.entered) reportOverlap(overlap, &Behaviour::onTriggerEnter, "onTriggerEnter");
   }
-  for (const Overlap& overlap : tracker.overlaps()) reportOverlap(overlap, &Behaviour::onTriggerStay);
+  for (const Overlap& overlap : tracker.overlaps()) reportOverlap(overlap, &Behaviour::onTriggerStay, "onTriggerStay");
   for (const Touch& touch : tracker.touches()) {
     if (touch.began) reportTouch(touch);
   }
   for (const JointBreak& jointBreak : breaks) {
     if (FixedJoint* joint = jointBreak.joint.get()) {
-      toBehaviours(joint->object(), [&](Behaviour& behaviour) { behaviour.onJointBreak(jointBreak.force); });
+      toBehaviours(joint->object(), "onJointBreak",
+                   [&](Behaviour& behaviour) { behaviour.onJointBreak(jointBreak.force); });
     }
   }
 }

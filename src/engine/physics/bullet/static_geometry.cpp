@@ -15,6 +15,12 @@ btTransform volumePose(const Collider& collider) {
   return toBullet(transform.transformPoint(collider.center), transform.rotation());
 }
 
+Bounds boundsAt(const btCollisionShape& shape, const btTransform& pose) {
+  Bounds bounds;
+  shape.getAabb(pose, bounds.min, bounds.max);
+  return bounds;
+}
+
 }  // namespace
 
 StaticGeometry::StaticGeometry(btCollisionWorld& world) : world_(&world) {
@@ -26,12 +32,12 @@ StaticGeometry::~StaticGeometry() { leaveWorld(); }
 
 Collider* StaticGeometry::colliderAt(int childIndex) const {
   if (childIndex < 0 || childIndex >= static_cast<int>(entries_.size())) return nullptr;
-  return &entries_[static_cast<std::size_t>(childIndex)].state->collider;
+  return &entries_[static_cast<std::size_t>(childIndex)]->collider;
 }
 
 void StaticGeometry::add(ColliderState& state) {
   state.staticIndex = static_cast<int>(entries_.size());
-  entries_.push_back({&state, &state.collider.transform(), state.collider.transform().version()});
+  entries_.push_back(&state);
   stale_ = true;
   leaveWorld();
 }
@@ -39,7 +45,7 @@ void StaticGeometry::add(ColliderState& state) {
 void StaticGeometry::remove(ColliderState& state) {
   const auto index = static_cast<std::size_t>(state.staticIndex);
   entries_[index] = entries_.back();
-  entries_[index].state->staticIndex = static_cast<int>(index);
+  entries_[index]->staticIndex = static_cast<int>(index);
   entries_.pop_back();
   state.staticIndex = -1;
   stale_ = true;
@@ -47,12 +53,36 @@ void StaticGeometry::remove(ColliderState& state) {
   leaveWorld();
 }
 
-void StaticGeometry::sync() {
+Bounds StaticGeometry::move(ColliderState& state) {
+  Bounds swept = placedBounds(state);
+  const btTransform pose = volumePose(state.collider);
+  const Bounds now = boundsAt(*state.shape, pose);
+  swept.min.setMin(now.min);
+  swept.max.setMax(now.max);
+  // A compound waiting for its rebuild takes every pose then.
+  if (!stale_ && compound_) {
+    compound_->updateChildTransform(state.staticIndex, pose, false);
+    moved_ = true;
+  }
+  return swept;
+}
+
+// Where Bullet has the collider now: its place in the built compound, else where its object stands.
+Bounds StaticGeometry::placedBounds(const ColliderState& state) const {
+  if (stale_ || !compound_) return boundsAt(*state.shape, volumePose(state.collider));
+  return boundsAt(*state.shape, compound_->getChildTransform(state.staticIndex));
+}
+
+bool StaticGeometry::sync() {
+  const bool rebuilt = stale_;
   if (stale_) {
     rebuild();
-  } else {
-    followMovedObjects();
+  } else if (moved_) {
+    compound_->recalculateLocalAabb();
+    world_->updateSingleAabb(&object_);
   }
+  moved_ = false;
+  return rebuilt;
 }
 
 void StaticGeometry::rebuild() {
@@ -60,31 +90,13 @@ void StaticGeometry::rebuild() {
   compound_.reset();
   if (entries_.empty()) return;
   compound_ = std::make_unique<btCompoundShape>(true, static_cast<int>(entries_.size()));
-  for (Entry& entry : entries_) {
-    compound_->addChildShape(volumePose(entry.state->collider), entry.state->shape.get());
-    entry.seenVersion = entry.transform->version();
-  }
+  for (ColliderState* entry : entries_) compound_->addChildShape(volumePose(entry->collider), entry->shape.get());
   object_.setCollisionShape(compound_.get());
   object_.setWorldTransform(btTransform::getIdentity());
   world_->addCollisionObject(&object_, collision::kStatic, collision::maskOf(collision::kStatic));
   // Static geometry never needs its bounds refreshed by Bullet's own per-step pass.
   object_.forceActivationState(ISLAND_SLEEPING);
   inWorld_ = true;
-}
-
-void StaticGeometry::followMovedObjects() {
-  bool moved = false;
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    Entry& entry = entries_[i];
-    const std::uint64_t version = entry.transform->version();
-    if (version == entry.seenVersion) continue;
-    entry.seenVersion = version;
-    compound_->updateChildTransform(static_cast<int>(i), volumePose(entry.state->collider), false);
-    moved = true;
-  }
-  if (!moved) return;
-  compound_->recalculateLocalAabb();
-  world_->updateSingleAabb(&object_);
 }
 
 void StaticGeometry::leaveWorld() {

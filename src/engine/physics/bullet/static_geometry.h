@@ -2,7 +2,6 @@
 
 #include <btBulletCollisionCommon.h>
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -11,7 +10,12 @@
 namespace curbside {
 
 class ColliderState;
-class Transform;
+
+// An axis-aligned box in world coordinates, m.
+struct Bounds {
+  btVector3 min;
+  btVector3 max;
+};
 
 // Every static collider of the world as children of one static compound object. Bullet walks every collision object
 // several times per step; thousands of static boxes as objects of their own would cost more than the rest of the
@@ -28,25 +32,24 @@ class StaticGeometry final : public CollisionOwner {
   // Joining and leaving take effect at the next sync; until then the compound is out of the world.
   void add(ColliderState& state);
   void remove(ColliderState& state);
-  // Rebuilds the compound when colliders joined or left, then follows the objects that code moved.
-  void sync();
+  // Follows an object that code moved; returns the bounds of both the place it left and the one it took, for waking
+  // the bodies that rest there.
+  Bounds move(ColliderState& state);
+  // Rebuilds the compound when colliders joined or left, or refreshes its bounds when some moved. Returns whether it
+  // rebuilt: the compound then has none of its old pairs and contacts.
+  bool sync();
 
  private:
-  struct Entry {
-    ColliderState* state;
-    const Transform* transform;
-    std::uint64_t seenVersion;
-  };
-
+  Bounds placedBounds(const ColliderState& state) const;
   void rebuild();
-  void followMovedObjects();
   void leaveWorld();
 
   btCollisionWorld* world_;
   std::unique_ptr<btCompoundShape> compound_;
   btCollisionObject object_;
-  std::vector<Entry> entries_;  // entries_[i] is child i of the compound once rebuilt
+  std::vector<ColliderState*> entries_;  // entries_[i] is child i of the compound once rebuilt
   bool stale_ = false;
+  bool moved_ = false;
   bool inWorld_ = false;
 };
 

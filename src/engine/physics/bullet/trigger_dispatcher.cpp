@@ -40,7 +40,9 @@ void TriggerDispatcher::nearCallback(btBroadphasePair& pair, btCollisionDispatch
   }
   const auto* first = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
   const auto* second = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-  if (!dispatcher.needsCollision(first, second)) return;
+  // Not needsCollision(): it skips pairs of two sleeping objects, and a trigger sleeps while a body resting in it
+  // must go on staying there every step. Only the filters count.
+  if (!first->checkCollideWith(second) || !second->checkCollideWith(first)) return;
   auto& self = static_cast<TriggerDispatcher&>(dispatcher);
   if (firstIsTrigger) {
     self.testTriggerPair(*first, *second);

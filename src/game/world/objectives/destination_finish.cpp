@@ -1,17 +1,17 @@
 #include "game/world/objectives/destination_finish.h"
 
-#include <stdexcept>
-
-#include "engine/core/scene_lookup.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/gameplay/game_play_manager.h"
 
 namespace curbside::game {
 
-void showOnFinishSticker(const std::vector<Ref<SceneObject>>& finishSticker, const Material& material) {
-  if (finishSticker.empty()) throw std::logic_error("FinishSticker has no marking");
-  requiredComponent<MeshRenderer>(*finishSticker.front(), "MeshRenderer").setMaterial(0, material);
+bool showOnFinishSticker(const std::vector<Ref<SceneObject>>& finishSticker, const Material& material) {
+  SceneObject* marking = finishSticker.empty() ? nullptr : finishSticker.front().get();
+  MeshRenderer* renderer = marking ? marking->getComponent<MeshRenderer>() : nullptr;
+  if (!renderer) return false;
+  renderer->setMaterial(0, material);
+  return true;
 }
 
 void completeLevel(GamePlayManager& gpm) {

@@ -16,9 +16,10 @@ class GamePlayManager;
 // The finishing moves that DestinationPoint and Obstacles both offer under the same operation names
 // (changeFinish, changeFinish1, Complete, LevelFail).
 
-// Puts `material` on the floor marking: element 0 of `finishSticker`, through its mesh renderer. An empty list or a
-// marking without a mesh renderer is a scene error (std::logic_error naming the object).
-void showOnFinishSticker(const std::vector<Ref<SceneObject>>& finishSticker, const Material& material);
+// Puts `material` on the floor marking: element 0 of `finishSticker`, through its mesh renderer. False, and nothing
+// changes, when there is no such marking (an empty list, an empty element or no mesh renderer): a scene error that
+// the caller reports, since a zone without its marking still works.
+bool showOnFinishSticker(const std::vector<Ref<SceneObject>>& finishSticker, const Material& material);
 
 // The completion cameras give way to the driving view (mirror, completeCamera and finalCam hidden, mainCanvas and
 // mainCam shown), then the level completes through LevelComplete.

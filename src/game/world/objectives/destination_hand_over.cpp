@@ -2,6 +2,7 @@
 // the level's second vehicle (or of the same one again, in levels without a second vehicle).
 
 #include <array>
+#include <string>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -27,16 +28,17 @@ namespace {
 struct SecondVehicle {
   int level;
   Ref<SceneObject> LevelManager::*vehicle;
+  const char* fieldName;
   glm::vec3 topViewAngle;
 };
 
 const std::array<SecondVehicle, 6> kSecondVehicles = {{
-    {15, &LevelManager::lvl15car, {35.f, 180.f, 0.f}},
-    {16, &LevelManager::lvl16car, {35.f, 270.f, 0.f}},
-    {19, &LevelManager::lvl19car, {35.f, 180.f, 0.f}},
-    {22, &LevelManager::lvl22car, {35.f, 180.f, 0.f}},
-    {28, &LevelManager::lvl28car, {35.f, -90.f, 0.f}},
-    {29, &LevelManager::lvl29car, {35.f, 180.f, 0.f}},
+    {15, &LevelManager::lvl15car, "lvl15car", {35.f, 180.f, 0.f}},
+    {16, &LevelManager::lvl16car, "lvl16car", {35.f, 270.f, 0.f}},
+    {19, &LevelManager::lvl19car, "lvl19car", {35.f, 180.f, 0.f}},
+    {22, &LevelManager::lvl22car, "lvl22car", {35.f, 180.f, 0.f}},
+    {28, &LevelManager::lvl28car, "lvl28car", {35.f, -90.f, 0.f}},
+    {29, &LevelManager::lvl29car, "lvl29car", {35.f, 180.f, 0.f}},
 }};
 
 const SecondVehicle* secondVehicleOfLevel(int level) {
@@ -51,7 +53,7 @@ const SecondVehicle* secondVehicleOfLevel(int level) {
 void DestinationPoint::handOver(Collider& other) {
   engine().log().info("player triggered");
   freezeVehicleOf(other);
-  nextDestination->setActive(true);
+  openNextDestination();
   showSecondCarDialog();
   GamePlayManager& manager = *gpm;
   manager.playerController().acceptsDriverInput = false;
@@ -60,8 +62,9 @@ void DestinationPoint::handOver(Collider& other) {
   // The cockpit asks for seat belt and engine again before the selector comes back.
   manager.gearTransmission->setActive(false);
   manager.seatBeltBtn->setActive(true);
-  if (const SecondVehicle* second = secondVehicleOfLevel(GameConstants::get().activeLevel)) {
-    passToSecondVehicle(*((*manager.lm).*second->vehicle), second->topViewAngle);
+  const int level = GameConstants::get().activeLevel;
+  if (SceneObject* secondVehicle = secondVehicleOf(level)) {
+    passToSecondVehicle(*secondVehicle, secondVehicleOfLevel(level)->topViewAngle);
   }
   vehicles.registerPlayerVehicle(manager.playerController());
   setGearHint("isDrive", true);
@@ -69,6 +72,29 @@ void DestinationPoint::handOver(Collider& other) {
   mainCamera().target = manager.player;
   callLater("UIActive", kUIActiveSeconds);
   oneTimeCheck = true;
+}
+
+void DestinationPoint::openNextDestination() {
+  if (!nextDestination) {
+    reportSceneError("a hand-over bay without a nextDestination opens no final bay");
+    return;
+  }
+  nextDestination->setActive(true);
+}
+
+SceneObject* DestinationPoint::secondVehicleOf(int level) {
+  const SecondVehicle* second = secondVehicleOfLevel(level);
+  if (!second) return nullptr;
+  const char* field = second->fieldName;
+  SceneObject* vehicle = ((*gpm->lm).*second->vehicle).get();
+  if (!vehicle) {
+    reportSceneError(std::string("LevelManager has no ") + field + "; the same vehicle drives on");
+  } else if (!vehicle->getComponent<vehicle::VehicleController>()) {
+    reportSceneError(std::string(field) + " '" + vehicle->path() +
+                     "' has no VehicleController; the same vehicle drives on");
+    vehicle = nullptr;
+  }
+  return vehicle;
 }
 
 void DestinationPoint::showSecondCarDialog() {

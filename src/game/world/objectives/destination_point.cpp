@@ -61,11 +61,22 @@ void requireZoneParts(const DestinationPoint& zone, LoadContext& where) {
   requireParts<RotateAround>(zone.gpm->finalCam, where);
 }
 
+bool isZoneKind(const SceneObject& zone) {
+  for (std::string_view tag : {tags::kFinalBay, tags::kHandOverBay, tags::kStopPoint}) {
+    if (zone.compareTag(tag)) return true;
+  }
+  return scoringZoneTagged(zone) != nullptr;
+}
+
 }  // namespace
 
 void DestinationPoint::onStart() {
   for (const Ref<SceneObject>& arrow : gpm->arrow) {
     requiredComponent<MyLookAt>(*arrow, "MyLookAt").target = object();
+  }
+  if (!isZoneKind(object())) {
+    reportSceneError("the tag '" + object().tag() +
+                     "' names no kind of zone (End, checkPoint, Hazard, Left, Right, Signal); it does nothing");
   }
 }
 
@@ -162,9 +173,19 @@ vehicle::VehicleCamera& DestinationPoint::mainCamera() {
 
 void DestinationPoint::setGearHint(std::string_view hint, bool value) { gpm->gearAnimator().setBool(hint, value); }
 
-void DestinationPoint::changeFinish() { showOnFinishSticker(FinishSticker, materialToSticker); }
+void DestinationPoint::changeFinish() { showOnMarking(materialToSticker); }
 
-void DestinationPoint::changeFinish1() { showOnFinishSticker(FinishSticker, materialToStickerOrg); }
+void DestinationPoint::changeFinish1() { showOnMarking(materialToStickerOrg); }
+
+void DestinationPoint::showOnMarking(const Material& material) {
+  if (showOnFinishSticker(FinishSticker, material) || markingReported_) return;
+  markingReported_ = true;
+  reportSceneError("FinishSticker has no marking with a mesh renderer; the zone works without showing it");
+}
+
+void DestinationPoint::reportSceneError(const std::string& problem) {
+  engine().log().error("DestinationPoint on '" + object().path() + "': " + problem);
+}
 
 void DestinationPoint::indicatorsOFF() {
   vehicle::VehicleController* vehicle = vehicle::VehicleSystem::of(engine()).activePlayerVehicle();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -63,7 +64,8 @@ class DestinationPoint : public Behaviour {
   // m, where the final camera sits on the second vehicle of a hand-over level, in that vehicle's frame.
   static constexpr glm::vec3 kSecondVehicleFinalCamPosition{4.34f, 2.26f, -1.35f};
 
-  // Every zone turns the guidance arrows toward itself when it starts: the zone that started last wins.
+  // Every zone turns the guidance arrows toward itself when it starts: the zone that started last wins. A tag that
+  // names no kind of zone is reported then, once.
   void onStart() override;
   void onTriggerStay(Collider& other) override;
   void onTriggerExit(Collider& other) override;
@@ -85,6 +87,9 @@ class DestinationPoint : public Behaviour {
   void leaveScoringZone();
 
   void handOver(Collider& other);
+  void openNextDestination();
+  // The level's second vehicle, or null when the scene lacks it (reported): the same vehicle then drives on.
+  SceneObject* secondVehicleOf(int level);
   void passToSecondVehicle(SceneObject& secondVehicle, const glm::vec3& topViewAngle);
   void showSecondCarDialog();
 
@@ -93,9 +98,14 @@ class DestinationPoint : public Behaviour {
   // The vehicle stops where it stands: the body found on the collider's object or its nearest parent turns
   // kinematic.
   void freezeVehicleOf(Collider& other);
+  // A missing marking is reported once; the zone works on without showing it.
+  void showOnMarking(const Material& material);
+  void reportSceneError(const std::string& problem);
   bool playerParked();
   vehicle::VehicleCamera& mainCamera();
   void setGearHint(std::string_view hint, bool value);
+
+  bool markingReported_ = false;
 };
 
 }  // namespace curbside::game

@@ -38,6 +38,10 @@ void Obstacles::react(int hits) {
   gpm->crashSound->play();
   gpm->showHit(kFatalHits - std::min(hits, kFatalHits));
   if (isAnimator) setAnimatorSpeed(0.f);
+  if (fatal && offersRetry && !GameConstants::get().retryCheck) {
+    retryPanel();
+    return;
+  }
   if (fatal) callLater("LevelFail", kLevelFailSeconds);
   reacted = true;
 }
@@ -76,9 +80,14 @@ void Obstacles::retryPanel() {
   engine().clock().setTimeScale(0.f);
 }
 
-void Obstacles::changeFinish() { showOnFinishSticker(FinishSticker, materialToSticker); }
+void Obstacles::changeFinish() { showOnMarking(materialToSticker); }
 
-void Obstacles::changeFinish1() { showOnFinishSticker(FinishSticker, materialToStickerOrg); }
+void Obstacles::changeFinish1() { showOnMarking(materialToStickerOrg); }
+
+void Obstacles::showOnMarking(const Material& material) {
+  if (showOnFinishSticker(FinishSticker, material)) return;
+  engine().log().error("Obstacles on '" + object().path() + "': FinishSticker has no marking with a mesh renderer");
+}
 
 void Obstacles::Complete() { completeLevel(*gpm); }
 
@@ -95,6 +104,7 @@ void Obstacles::registerType(TypeRegistry& types) {
       .field("oneTimeCheck", &Obstacles::oneTimeCheck)
       .field("levelEndCheck", &Obstacles::levelEndCheck)
       .field("twoTimeCheck", &Obstacles::twoTimeCheck)
+      .field("offersRetry", &Obstacles::offersRetry)
       .operation("changeMaterial", &Obstacles::changeMaterial)
       .operation("changeMaterial2", &Obstacles::changeMaterial2)
       .operation("LevelFail", &Obstacles::LevelFail)

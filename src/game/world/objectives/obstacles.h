@@ -27,6 +27,10 @@ class GamePlayManager;
 // "Player"; every such contact raises hitCount, even one the obstacle then ignores. The blink alternates
 // materialToRender and objectMaterial every kBlinkSeconds for as long as the obstacle exists. Delays run in scaled
 // time, so a paused or failed game freezes the blink and postpones the failure.
+//
+// A level raises the attempt's one rewind offer through its obstacles: one with offersRetry set meets the fatal
+// contact with the offer (retryPanel) instead of the failure, as long as the attempt has not used it. It then stays
+// ready to react again, so touching it after the rewind is fatal like any other contact.
 class Obstacles : public Behaviour {
  public:
   Ref<GamePlayManager> gpm;
@@ -39,6 +43,7 @@ class Obstacles : public Behaviour {
   bool oneTimeCheck = false;   // scene data only
   bool levelEndCheck = false;  // this obstacle has scheduled the failure
   bool twoTimeCheck = false;   // this obstacle has cost a heart
+  bool offersRetry = false;    // the fatal contact raises the rewind offer while the attempt still has it
 
   static constexpr int kFatalHits = 3;
   static constexpr double kLevelFailSeconds = 3.0;
@@ -67,6 +72,7 @@ class Obstacles : public Behaviour {
   // (std::logic_error) when there is none.
   void setAnimatorSpeed(float speed);
   MeshRenderer& renderer();
+  void showOnMarking(const Material& material);
 };
 
 }  // namespace curbside::game

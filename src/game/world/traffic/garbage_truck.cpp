@@ -42,6 +42,11 @@ void GarbageTruck::returnToGame() {
   gpm->mainCam->setActive(true);
   gpm->mainCanvas->setActive(true);
   gpm->playerBody().setKinematic(false);
+  // The animator holds a pose while its bool holds: clearing both lowers the arm for the drive on, and lets a
+  // second pick-up play from the start.
+  Animator& animator = truckAnimator();
+  animator.setBool("isPick", false);
+  animator.setBool("isDrop", false);
   finishPickUp();
 }
 

@@ -19,7 +19,8 @@ class Timer;
 //   t = 0     the arm takes the can ("isPick")            dropGarbage after kDropSeconds
 //   t = 7     the garbage is dropped ("isDrop")           startFade after kFadeSeconds
 //   t = 14    the fade starts                             returnToGame after kFadeOutSeconds
-//   t = 15.3  back to driving: can and garbage hidden, camera and driving display shown, the player's body released;
+//   t = 15.3  back to driving: can and garbage hidden, the arm lowered ("isPick" and "isDrop" cleared), camera and
+//             driving display shown, the player's body released;
 //             level 1 completes kCompleteSeconds later (t = 16.8), levels 2 and 3 go on, and levels 4 and above open
 //             nextDestination on the first pick-up and complete on the second.
 // A second pickUpGarbage while one runs starts an overlapping sequence. Each bump into traffic (tagged "Enemy")

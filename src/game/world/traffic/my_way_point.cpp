@@ -9,7 +9,10 @@
 
 namespace curbside::game {
 
-void MyWayPoint::onStart() { num = reverse ? lastIndex() : 0; }
+void MyWayPoint::onStart() {
+  num = reverse ? lastIndex() : 0;
+  random_.seed(randomSeed);
+}
 
 void MyWayPoint::onFrame() {
   const SceneObject* point = target();
@@ -65,6 +68,7 @@ void MyWayPoint::registerType(TypeRegistry& types) {
       .field("minDistance", &MyWayPoint::minDistance)
       .field("speed", &MyWayPoint::speed)
       .field("rand", &MyWayPoint::rand)
+      .field("randomSeed", &MyWayPoint::randomSeed)
       .field("go", &MyWayPoint::go)
       .field("reverse", &MyWayPoint::reverse)
       .operation("Move", &MyWayPoint::Move);

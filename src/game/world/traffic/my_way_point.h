@@ -33,16 +33,15 @@ class MyWayPoint : public Behaviour {
   bool rand = false;
   bool go = true;
   bool reverse = false;
+  // The random walker's picks follow from this number, so the same scene walks the same way on every run.
+  std::uint32_t randomSeed = 1;
 
-  // Starts at the last point when walking backwards, else at the first.
+  // Starts at the last point when walking backwards, else at the first, and seeds the picks from randomSeed.
   void onStart() override;
   void onFrame() override;
 
   // One step of this frame towards the point: a full look-at (pitch included), then forward by speed × scaled step.
   void Move();
-
-  // Makes the random picks repeatable.
-  void seedRandom(std::uint32_t seed) { random_.seed(seed); }
 
   static void registerType(TypeRegistry& types);
 
@@ -52,7 +51,7 @@ class MyWayPoint : public Behaviour {
   void pickNext();
   int randomIndex();
 
-  std::mt19937 random_{std::random_device{}()};
+  std::mt19937 random_;
 };
 
 }  // namespace curbside::game

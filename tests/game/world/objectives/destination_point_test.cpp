@@ -284,6 +284,63 @@ INSTANTIATE_TEST_SUITE_P(Levels, HandOverBay,
                                            HandOverCase{5, nullptr, {}}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
+// A hand-over level with a mistake in its data: one console error names the zone and the mistake, and the level
+// goes on with what it has.
+struct BrokenHandOverCase {
+  const char* name;
+  int level;
+  const char* removedZoneField;  // a field of the zone's DestinationPoint left out of the data, or null
+  const char* error;             // the console error, after "DestinationPoint on 'Zone': "
+  bool opensNextBay;
+};
+
+class BrokenHandOver : public DestinationPointTest, public ::testing::WithParamInterface<BrokenHandOverCase> {
+ protected:
+  long errors() {
+    const auto& history = engine().log().history();
+    return std::count_if(history.begin(), history.end(),
+                         [](const Log::Line& entry) { return entry.level == Log::Level::Error; });
+  }
+};
+
+TEST_P(BrokenHandOver, IsReportedOnceAndTheSameVehicleDrivesOn) {
+  const BrokenHandOverCase& c = GetParam();
+  loadZones(c.level, "checkPoint", [&](nlohmann::json& data) {
+    if (c.removedZoneField) objectData(data, "Zone")["components"][1].erase(c.removedZoneField);
+  });
+  park();
+  physicsSteps(1);
+  leaveAndComeBack();
+
+  EXPECT_EQ(logged(std::string("DestinationPoint on 'Zone': ") + c.error), 1);
+  EXPECT_EQ(errors(), 1);
+  EXPECT_EQ(logged("player triggered"), 1);
+  EXPECT_EQ(active("NextBay"), c.opensNextBay);
+  EXPECT_EQ(gpm().player.get(), &object("Car"));
+  EXPECT_EQ(activePlayer(), &car());
+  EXPECT_TRUE(car().acceptsDriverInput);
+  EXPECT_TRUE(active("Canvas/SeatBelt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mistakes, BrokenHandOver,
+    ::testing::Values(BrokenHandOverCase{"NoSecondVehicle", 15, nullptr,
+                                         "LevelManager has no lvl15car; the same vehicle drives on", true},
+                      BrokenHandOverCase{"NoNextDestination", 5, "nextDestination",
+                                         "a hand-over bay without a nextDestination opens no final bay", false},
+                      BrokenHandOverCase{
+                          "NoMarking", 5, "FinishSticker",
+                          "FinishSticker has no marking with a mesh renderer; the zone works without showing it",
+                          true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DestinationPointTest, AZoneWithATagOfNoKindIsReportedWhenItStarts) {
+  loadZones(5, "Finish");
+  EXPECT_EQ(logged("DestinationPoint on 'Zone': the tag 'Finish' names no kind of zone (End, checkPoint, Hazard, "
+                   "Left, Right, Signal); it does nothing"),
+            1);
+}
+
 // Obstacles offers the same finishing operations as the zones, under the same names.
 class FinishingOperations : public DestinationPointTest, public ::testing::WithParamInterface<const char*> {
  protected:

@@ -163,5 +163,31 @@ TEST_F(ObstaclesTest, TheRetryOfferOpensOncePerAttemptThenTheLevelFails) {
   EXPECT_EQ(engine().clock().timeScale(), 0.f);
 }
 
+// An obstacle that offers the rewind meets the fatal contact with the offer the first time in an attempt; after the
+// offer is used, a fatal contact with it fails the level three seconds later.
+TEST_F(ObstaclesTest, AnObstacleOfferingTheRewindRaisesItAtTheFatalContactOnce) {
+  obstacle("Cones/Cone3").offersRetry = true;
+  touch("Cones/Cone1");
+  touch("Cones/Cone2");
+  touch("Cones/Cone3");
+  EXPECT_EQ(hearts(), (std::vector<bool>{false, false, false}));
+  EXPECT_TRUE(active("Panels/Retry"));
+  EXPECT_TRUE(GameConstants::get().retryCheck);
+  EXPECT_EQ(engine().clock().timeScale(), 0.f);
+  EXPECT_FALSE(obstacle("Cones/Cone3").isCallPending("LevelFail"));
+  EXPECT_EQ(object("Cones/Cone3").tag(), "obstacle");
+
+  object("Panels/Retry").setActive(false);  // accepted: play goes on
+  engine().clock().setTimeScale(1.f);
+  run(3.5, Clock::kFixedStep);
+  EXPECT_FALSE(failed());
+  touch("Cones/Cone3");
+  EXPECT_FALSE(active("Panels/Retry"));
+  run(2.9, Clock::kFixedStep);
+  EXPECT_FALSE(failed());
+  run(0.2, Clock::kFixedStep);
+  EXPECT_TRUE(failed());
+}
+
 }  // namespace
 }  // namespace curbside::game

@@ -79,6 +79,8 @@ TEST_F(GarbageTruckTest, LevelOnePickUpReturnsToDrivingAndCompletesAt16Point8Sec
   EXPECT_TRUE(object("mainCam").activeSelf());
   EXPECT_TRUE(object("mainCanvas").activeSelf());
   EXPECT_FALSE(component<RigidBody>("player").isKinematic());
+  EXPECT_FALSE(truckBool("isPick")) << "the arm comes down for the drive on";
+  EXPECT_FALSE(truckBool("isDrop"));
 
   run(1.3);  // t = 16.7
   EXPECT_FALSE(completed());

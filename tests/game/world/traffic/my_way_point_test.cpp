@@ -92,18 +92,16 @@ TEST_F(MyWayPointTest, AStoppedWalkerStaysPut) {
 // With an arrival radius wider than the path, every frame is an arrival and a pick.
 std::string hopper(const std::string& name, const std::string& waypoints) {
   return R"({"name": ")" + name + R"(", "components": [{"type": "MyWayPoint", "path": {"ref": "path"},
-    "minDistance": 100, "rand": true, "waypoints": )" +
+    "minDistance": 100, "rand": true, "randomSeed": 7, "waypoints": )" +
          waypoints + "}]}";
 }
 
-TEST_F(MyWayPointTest, ARandomWalkerPicksBelowTheLengthOfItsWaypointsRepeatablyBySeed) {
+TEST_F(MyWayPointTest, ARandomWalkerPicksBelowTheLengthOfItsWaypointsRepeatablyByItsSeed) {
   loadScene("Hop", R"({"objects": [
     {"name": "path", "id": "path", "children": [{"name": "p0", "id": "p0"}, {"name": "p1", "id": "p1"},
                                                 {"name": "p2", "position": [1, 0, 0]}]},)" +
                        hopper("a", R"([{"ref": "p0"}, {"ref": "p1"}])") + "," +
                        hopper("b", R"([{"ref": "p0"}, {"ref": "p1"}])") + "," + hopper("none", "[]") + "]}");
-  walker("a").seedRandom(7);
-  walker("b").seedRandom(7);
   std::vector<int> picksA, picksB;
   std::set<int> picksOfNone;
   for (int i = 0; i < 200; ++i) {

@@ -1,0 +1,68 @@
+#include "app/driver/bay_planning.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "app/planner/obstacle_map.h"
+
+namespace curbside::app {
+
+namespace {
+
+constexpr double kAreaMargin = 25.0;                 // m of ground around a leg's ends that the leg may use
+constexpr double kClearances[] = {0.3, 0.15, 0.05};  // m kept from everything, tried in turn
+constexpr int kZoneHeadings = 8;                     // ways a zone may be crossed in
+
+GroundBox areaAround(const PlanarPose& a, const PlanarPose& b) {
+  const double left = std::min(a.x, b.x) - kAreaMargin;
+  const double right = std::max(a.x, b.x) + kAreaMargin;
+  const double back = std::min(a.z, b.z) - kAreaMargin;
+  const double front = std::max(a.z, b.z) + kAreaMargin;
+  return {{(left + right) / 2.0, (back + front) / 2.0, 0.0}, (right - left) / 2.0, (front - back) / 2.0};
+}
+
+// One leg, appended to `result`; false when no clearance finds it.
+bool planLeg(const std::vector<GroundBox>& obstacles, const VehicleShape& shape, const PlanarPose& start,
+             const std::vector<PlanarPose>& goals, BayPlan& result) {
+  for (const double clearance : kClearances) {
+    const ObstacleMap map(obstacles, areaAround(start, goals.front()), shape, clearance);
+    Plan leg = ParkingPlanner(map).plan(start, goals);
+    result.seconds += leg.seconds;
+    ++result.tries;
+    if (!leg.found) {
+      result.plan.nearest = leg.nearest;
+      continue;
+    }
+    auto& points = result.plan.points;
+    points.insert(points.end(), leg.points.begin() + (points.empty() ? 0 : 1), leg.points.end());
+    result.plan.nearest = leg.nearest;
+    result.plan.explored += leg.explored;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+BayPlan planIntoBay(Engine& engine, const vehicle::VehicleController& vehicle, const DrivenVehicle& driven,
+                    const Bay& bay, const std::vector<Zone>& zones) {
+  const std::vector<GroundBox> obstacles = visible_level::obstacles(engine, vehicle);
+  BayPlan result;
+  PlanarPose from = driven.pose(vehicle);
+  for (const Zone& zone : zones) {
+    std::vector<PlanarPose> headings;
+    for (int i = 0; i < kZoneHeadings; ++i)
+      headings.push_back({zone.centre.x, zone.centre.z, i * 2.0 * M_PI / kZoneHeadings});
+    if (!planLeg(obstacles, driven.shape, from, headings, result)) return result;
+    result.throughZones.push_back(result.plan.points.size() - 1);
+    from = result.plan.points.back().pose;
+  }
+  const std::vector<PlanarPose> goals = {driven.centredOn(bay.centre.x, bay.centre.z, bay.centre.yaw),
+                                         driven.centredOn(bay.centre.x, bay.centre.z, bay.centre.yaw + M_PI)};
+  result.plan.found = planLeg(obstacles, driven.shape, from, goals, result);
+  result.plan.seconds = result.seconds;
+  return result;
+}
+
+}  // namespace curbside::app

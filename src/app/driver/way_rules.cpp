@@ -1,0 +1,73 @@
+#include "app/driver/way_rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace curbside::app::way_rules {
+
+namespace {
+
+constexpr double kLookAhead = 12.0;     // m of the path ahead kept clear
+constexpr double kClearance = 2.5;      // m around the path's middle line that something moving may not come within
+constexpr double kForesight = 3.0;      // s ahead that a mover's way is foreseen
+constexpr double kForesightStep = 0.5;  // s
+
+}  // namespace
+
+std::vector<Zone> inDrivingOrder(std::vector<Zone> shown, const std::set<std::string>& passed, double x, double z) {
+  std::erase_if(shown, [&](const Zone& zone) { return passed.contains(zone.path); });
+  std::vector<Zone> ordered;
+  while (!shown.empty()) {
+    const auto nearest = std::min_element(shown.begin(), shown.end(), [&](const Zone& a, const Zone& b) {
+      return std::hypot(a.centre.x - x, a.centre.z - z) < std::hypot(b.centre.x - x, b.centre.z - z);
+    });
+    x = nearest->centre.x;
+    z = nearest->centre.z;
+    ordered.push_back(*nearest);
+    shown.erase(nearest);
+  }
+  return ordered;
+}
+
+std::optional<vehicle::IndicatorState> indicatorFor(Zone::Kind kind) {
+  switch (kind) {
+    case Zone::Kind::Left:
+      return vehicle::IndicatorState::Left;
+    case Zone::Kind::Right:
+      return vehicle::IndicatorState::Right;
+    case Zone::Kind::Stop:
+      return vehicle::IndicatorState::All;
+    default:
+      return std::nullopt;
+  }
+}
+
+const char* controlFor(vehicle::IndicatorState state) {
+  switch (state) {
+    case vehicle::IndicatorState::Left:
+      return "indicatorLeft";
+    case vehicle::IndicatorState::Right:
+      return "indicatorRight";
+    default:
+      return "hazard";
+  }
+}
+
+bool mustGiveWay(const std::vector<Mover>& movers, const PathFollower& follower, const DrivenVehicle& vehicle) {
+  const std::vector<PathPoint>& points = follower.points();
+  for (const Mover& mover : movers) {
+    for (double t = 0.0; t <= kForesight; t += kForesightStep) {
+      const double x = mover.x + mover.velocityX * t;
+      const double z = mover.z + mover.velocityZ * t;
+      for (std::size_t i = follower.nearest(); i < points.size() && follower.distanceTo(i) < kLookAhead; ++i) {
+        const PlanarPose& at = points[i].pose;
+        const double middleX = at.x + std::sin(at.yaw) * vehicle.middle;
+        const double middleZ = at.z + std::cos(at.yaw) * vehicle.middle;
+        if (std::hypot(x - middleX, z - middleZ) < kClearance) return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace curbside::app::way_rules

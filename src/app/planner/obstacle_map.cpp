@@ -1,0 +1,140 @@
+#include "app/planner/obstacle_map.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace curbside::app {
+
+namespace {
+
+constexpr double kLargestBox = 2000.0;   // m of half extent; a larger box is cut down to it, still covering the area
+constexpr double kLargestArea = 2000.0;  // m across
+constexpr int kMostCells = 512;          // per side
+
+struct Axes {
+  double sideX, sideZ;  // the box's own x axis on the ground
+  double fwdX, fwdZ;    // its own z axis
+};
+
+Axes axesOf(double yaw) {
+  const double s = std::sin(yaw);
+  const double c = std::cos(yaw);
+  return {c, -s, s, c};
+}
+
+bool sane(const GroundBox& box) {
+  const double values[] = {box.centre.x, box.centre.z, box.centre.yaw, box.halfX, box.halfZ};
+  for (double value : values) {
+    if (!std::isfinite(value)) return false;
+  }
+  return box.halfX >= 0.0 && box.halfZ >= 0.0 && std::abs(box.centre.x) < kLargestArea &&
+         std::abs(box.centre.z) < kLargestArea;
+}
+
+// Half the length of `box` seen along the unit direction (dx, dz).
+double reach(const GroundBox& box, const Axes& axes, double dx, double dz) {
+  return box.halfX * std::abs(axes.sideX * dx + axes.sideZ * dz) +
+         box.halfZ * std::abs(axes.fwdX * dx + axes.fwdZ * dz);
+}
+
+// Separating axes: two rectangles overlap unless one of their four edge directions parts them.
+bool overlap(const GroundBox& a, const GroundBox& b) {
+  const Axes axesA = axesOf(a.centre.yaw);
+  const Axes axesB = axesOf(b.centre.yaw);
+  const double dx = b.centre.x - a.centre.x;
+  const double dz = b.centre.z - a.centre.z;
+  const double directions[4][2] = {
+      {axesA.sideX, axesA.sideZ}, {axesA.fwdX, axesA.fwdZ}, {axesB.sideX, axesB.sideZ}, {axesB.fwdX, axesB.fwdZ}};
+  for (const auto& direction : directions) {
+    const double apart = std::abs(dx * direction[0] + dz * direction[1]);
+    if (apart > reach(a, axesA, direction[0], direction[1]) + reach(b, axesB, direction[0], direction[1])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+double distanceToBox(const GroundBox& box, double x, double z) {
+  const Axes axes = axesOf(box.centre.yaw);
+  const double dx = x - box.centre.x;
+  const double dz = z - box.centre.z;
+  const double alongSide = std::max(std::abs(dx * axes.sideX + dz * axes.sideZ) - box.halfX, 0.0);
+  const double alongFwd = std::max(std::abs(dx * axes.fwdX + dz * axes.fwdZ) - box.halfZ, 0.0);
+  return std::hypot(alongSide, alongFwd);
+}
+
+double boundingRadius(const GroundBox& box) { return std::hypot(box.halfX, box.halfZ); }
+
+}  // namespace
+
+ObstacleMap::ObstacleMap(std::vector<GroundBox> obstacles, const GroundBox& area, const VehicleShape& shape,
+                         double clearance)
+    : area_(area), shape_(shape), clearance_(clearance) {
+  std::erase_if(obstacles, [](const GroundBox& box) { return !sane(box); });
+  for (GroundBox& box : obstacles) {
+    box.halfX = std::min(box.halfX, kLargestBox);
+    box.halfZ = std::min(box.halfZ, kLargestBox);
+  }
+  obstacles_ = std::move(obstacles);
+  area_.centre.yaw = 0.0;
+  if (!sane(area_)) area_ = {{}, 0.0, 0.0};
+  area_.halfX = std::min(area_.halfX, kLargestArea / 2.0);
+  area_.halfZ = std::min(area_.halfZ, kLargestArea / 2.0);
+  const double largestSide = 2.0 * std::max(area_.halfX, area_.halfZ);
+  cellSize_ = std::max(cellSize_, largestSide / kMostCells);
+  columns_ = std::max(1, static_cast<int>(std::ceil(2.0 * area_.halfX / cellSize_)));
+  rows_ = std::max(1, static_cast<int>(std::ceil(2.0 * area_.halfZ / cellSize_)));
+  cells_.assign(static_cast<std::size_t>(columns_ * rows_), {});
+  for (std::uint32_t i = 0; i < obstacles_.size(); ++i) {
+    const GroundBox& box = obstacles_[i];
+    const CellRange range = cellsAround(box.centre.x, box.centre.z, boundingRadius(box));
+    for (int r = range.firstRow; r <= range.lastRow; ++r) {
+      for (int c = range.firstColumn; c <= range.lastColumn; ++c) cells_[cellIndex(c, r)].push_back(i);
+    }
+  }
+}
+
+ObstacleMap::CellRange ObstacleMap::cellsAround(double x, double z, double radius) const {
+  const double left = area_.centre.x - area_.halfX;
+  const double bottom = area_.centre.z - area_.halfZ;
+  const auto column = [&](double at) {
+    return std::clamp(static_cast<int>(std::floor((at - left) / cellSize_)), 0, columns_ - 1);
+  };
+  const auto row = [&](double at) {
+    return std::clamp(static_cast<int>(std::floor((at - bottom) / cellSize_)), 0, rows_ - 1);
+  };
+  return {column(x - radius), column(x + radius), row(z - radius), row(z + radius)};
+}
+
+template <class Test>
+bool ObstacleMap::anyNear(double x, double z, double radius, Test&& test) const {
+  const CellRange range = cellsAround(x, z, radius);
+  for (int r = range.firstRow; r <= range.lastRow; ++r) {
+    for (int c = range.firstColumn; c <= range.lastColumn; ++c) {
+      for (std::uint32_t i : cells_[cellIndex(c, r)]) {
+        if (test(obstacles_[i])) return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool ObstacleMap::blocked(const PlanarPose& pose) const {
+  const double middle = (shape_.front - shape_.rear) / 2.0;
+  GroundBox body{{pose.x + std::sin(pose.yaw) * middle, pose.z + std::cos(pose.yaw) * middle, pose.yaw},
+                 shape_.halfWidth + clearance_,
+                 (shape_.front + shape_.rear) / 2.0 + clearance_};
+  const double radius = boundingRadius(body);
+  if (std::abs(body.centre.x - area_.centre.x) + radius > area_.halfX ||
+      std::abs(body.centre.z - area_.centre.z) + radius > area_.halfZ) {
+    return true;
+  }
+  return anyNear(body.centre.x, body.centre.z, radius, [&](const GroundBox& box) { return overlap(body, box); });
+}
+
+bool ObstacleMap::near(double x, double z, double distance) const {
+  if (std::abs(x - area_.centre.x) > area_.halfX || std::abs(z - area_.centre.z) > area_.halfZ) return true;
+  return anyNear(x, z, distance, [&](const GroundBox& box) { return distanceToBox(box, x, z) <= distance; });
+}
+
+}  // namespace curbside::app

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "app/planner/planar_pose.h"
+#include "app/planner/vehicle_shape.h"
+
+namespace curbside::app {
+
+// A rectangle on the ground: centre, half extents along its own sideways (x) and forward (z) axes, and its yaw.
+struct GroundBox {
+  PlanarPose centre;
+  double halfX = 0.5;  // m
+  double halfZ = 0.5;  // m
+};
+
+// The ground area a plan may use and what stands on it. Asks whether a vehicle, with a clearance all round, would
+// touch anything or leave the area at a pose. Obstacles are sorted into square cells so that one question looks
+// only at the few that stand near the vehicle.
+class ObstacleMap {
+ public:
+  // `area` is the ground that may be driven on (axis-aligned: its yaw is ignored). A hostile level must not make the
+  // map enormous: boxes with numbers that are not finite are dropped, larger ones cut down to a size that still
+  // covers the largest area, and an area that is not finite is no area at all.
+  ObstacleMap(std::vector<GroundBox> obstacles, const GroundBox& area, const VehicleShape& shape, double clearance);
+
+  // Whether the vehicle with its rear axle at `pose` overlaps an obstacle or leaves the area.
+  bool blocked(const PlanarPose& pose) const;
+  // Whether a point on the ground lies within `distance` of an obstacle (or outside the area).
+  bool near(double x, double z, double distance) const;
+
+  const GroundBox& area() const { return area_; }
+  const VehicleShape& shape() const { return shape_; }
+  const std::vector<GroundBox>& obstacles() const { return obstacles_; }
+
+ private:
+  struct CellRange {
+    int firstColumn, lastColumn, firstRow, lastRow;
+  };
+  CellRange cellsAround(double x, double z, double radius) const;
+  // Whether `test` holds for an obstacle registered in a cell within `radius` of (x, z).
+  template <class Test>
+  bool anyNear(double x, double z, double radius, Test&& test) const;
+  std::size_t cellIndex(int column, int row) const { return static_cast<std::size_t>(row * columns_ + column); }
+
+  std::vector<GroundBox> obstacles_;
+  GroundBox area_;
+  VehicleShape shape_;
+  double clearance_;
+  double cellSize_ = 2.0;
+  int columns_ = 1;
+  int rows_ = 1;
+  std::vector<std::vector<std::uint32_t>> cells_;
+};
+
+}  // namespace curbside::app

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "app/planner/planar_pose.h"
+
+namespace curbside::app {
+
+// The shortest way between two poses for a vehicle that turns no tighter than `turnRadius` and may drive both ways,
+// ignoring obstacles: at most five arcs and straights. The planner's heuristic and its last stretch into the goal.
+class ReedsSheppCurves {
+ public:
+  explicit ReedsSheppCurves(double turnRadius);
+  ~ReedsSheppCurves();
+  ReedsSheppCurves(const ReedsSheppCurves&) = delete;
+  ReedsSheppCurves& operator=(const ReedsSheppCurves&) = delete;
+
+  // m along the shortest way.
+  double length(const PlanarPose& from, const PlanarPose& to) const;
+  // Its motions in driving order; zero-length pieces are left out.
+  std::vector<Motion> motions(const PlanarPose& from, const PlanarPose& to) const;
+
+ private:
+  struct Space;
+  std::unique_ptr<Space> space_;
+  double radius_;
+};
+
+}  // namespace curbside::app

@@ -1,0 +1,157 @@
+#include "app/driver/planned_driver.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/driver/driving_controls.h"
+#include "driver_fixture.h"
+
+namespace curbside::test {
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+// A bay as levels mark it: a trigger volume tagged "End", 2.8 m by 5 m.
+std::string bay(float x, float z, float yaw = 0.f) {
+  return R"({"name": "Bay", "tag": "End", "position": [)" + std::to_string(x) + ", 0, " + std::to_string(z) +
+         R"(], "rotation": [0, )" + std::to_string(yaw) +
+         R"(, 0], "components": [{"type": "BoxCollider", "isTrigger": true, "center": [0, 1, 0], "size": [2.8, 2, 5]}]})";
+}
+
+std::string wall(const std::string& name, float x, float z, float width, float depth) {
+  return R"({"name": ")" + name + R"(", "position": [)" + std::to_string(x) + ", 1, " + std::to_string(z) +
+         R"(], "components": [{"type": "BoxCollider", "size": [)" + std::to_string(width) + ", 2, " +
+         std::to_string(depth) + "]}]}";
+}
+
+// A scored zone as levels mark it: an 8 m square trigger volume tagged with its kind.
+std::string zone(const std::string& name, const std::string& tag, float x, float z) {
+  return R"({"name": ")" + name + R"(", "tag": ")" + tag + R"(", "position": [)" + std::to_string(x) + ", 0, " +
+         std::to_string(z) +
+         R"(], "components": [{"type": "BoxCollider", "isTrigger": true, "center": [0, 1, 0], "size": [8, 2, 8]}]})";
+}
+
+// A traffic light beside the road: its green lamp is a child that shows while the light is green.
+std::string trafficLight(float x, float z) {
+  return R"({"name": "Light", "position": [)" + std::to_string(x) + ", 0, " + std::to_string(z) +
+         R"(], "children": [{"name": "Green", "active": false, "position": [0, 3, 0]}]})";
+}
+
+class PlannedDriverTest : public DriverFixture {
+ protected:
+  void load(const std::string& extra) {
+    loadDrivingScene(extra);
+    controls_ = app::DrivingControls::read(folder().path() / "assets/routes/controls.json");
+    driver_ = std::make_unique<app::PlannedDriver>(engine(), *controls_);
+  }
+
+  // Lets the driver act once per frame until it is done, gives up, or `seconds` of game time pass; `during` runs
+  // before every frame with the frame's number.
+  template <class During>
+  bool driveFor(double seconds, During&& during) {
+    const int frames = static_cast<int>(seconds * 60.0);
+    for (int frame = 0; frame < frames; ++frame) {
+      if (driver_->act()) return true;
+      if (driver_->failed()) return false;
+      during(frame);
+      engine().frame(1.0 / 60.0);
+    }
+    return false;
+  }
+  bool driveFor(double seconds) {
+    return driveFor(seconds, [](int) {});
+  }
+
+  void expectParkedAt(float x, float z, float yawDegrees) {
+    EXPECT_TRUE(car().neutralGear);
+    EXPECT_NEAR(std::abs(car().speed()), 0.f, 0.5f);
+    const glm::vec3 forward = carTransform().forward();
+    const float yaw = glm::degrees(std::atan2(forward.x, forward.z));
+    EXPECT_NEAR(std::abs(std::remainder(yaw - yawDegrees, 360.f)), 0.f, 8.f) << "yaw " << yaw;
+    // The test car's body is centred on its origin.
+    EXPECT_NEAR(carTransform().position().x, x, 0.5f);
+    EXPECT_NEAR(carTransform().position().z, z, 0.6f);
+  }
+
+  std::optional<app::DrivingControls> controls_;
+  std::unique_ptr<app::PlannedDriver> driver_;
+};
+
+TEST_F(PlannedDriverTest, DrivesForwardIntoABayAheadAndParks) {
+  load(bay(0.f, 15.f));
+  ASSERT_TRUE(driveFor(60.0)) << driver_->where();
+  expectParkedAt(0.f, 15.f, 0.f);
+  EXPECT_EQ(driver_->where(), "done");
+  EXPECT_EQ(driver_->plans(), 1u);
+  EXPECT_THAT(cockpit().pressed, Contains("park"));
+  EXPECT_FALSE(std::count(cockpit().pressed.begin(), cockpit().pressed.end(), "reverse"));
+}
+
+// A bay right behind the car between walls, in a lane too narrow to turn round in: the only way in is backward.
+TEST_F(PlannedDriverTest, ReversesIntoABayBehind) {
+  load(bay(0.f, -9.f) + "," + wall("LaneLeft", -2.6f, 0.f, 0.4f, 30.f) + "," +
+       wall("LaneRight", 2.6f, 0.f, 0.4f, 30.f) + "," + wall("Back", 0.f, -12.f, 5.f, 0.4f));
+  ASSERT_TRUE(driveFor(60.0)) << driver_->where();
+  expectParkedAt(0.f, -9.f, 0.f);
+  EXPECT_THAT(cockpit().pressed, Contains("reverse"));
+}
+
+// Pushed two metres sideways halfway, the car is off its plan: the driver stops, plans again from where it stands
+// and still parks.
+TEST_F(PlannedDriverTest, PlansAgainWhenPushedOffItsPath) {
+  load(bay(0.f, 20.f));
+  bool pushed = false;
+  const bool done = driveFor(60.0, [&](int) {
+    if (!pushed && carTransform().position().z > 6.f) {
+      carTransform().setPosition(carTransform().position() + glm::vec3(2.f, 0.f, 0.f));
+      pushed = true;
+    }
+  });
+  ASSERT_TRUE(done) << driver_->where();
+  EXPECT_TRUE(pushed);
+  EXPECT_GE(driver_->plans(), 2u);
+  expectParkedAt(0.f, 20.f, 0.f);
+}
+
+// A bay walled in on every side: the driver says there is no way and where it came closest, soon, and drives
+// nowhere.
+TEST_F(PlannedDriverTest, ReportsABayItCannotReach) {
+  load(bay(0.f, 15.f) + "," + wall("Left", -1.8f, 15.f, 0.3f, 6.f) + "," + wall("Right", 1.8f, 15.f, 0.3f, 6.f) + "," +
+       wall("Front", 0.f, 12.f, 3.9f, 0.3f) + "," + wall("Back", 0.f, 18.f, 3.9f, 0.3f));
+  EXPECT_FALSE(driveFor(10.0));
+  EXPECT_TRUE(driver_->failed());
+  EXPECT_THAT(driver_->where(), HasSubstr("no path to Bay (nearest pose x "));
+  EXPECT_LT(driver_->planningSeconds(), 10.0);
+  EXPECT_NEAR(carTransform().position().z, 0.f, 0.2f);
+}
+
+TEST_F(PlannedDriverTest, SetsTheIndicatorBeforeATurnZone) {
+  load(zone("Turn", "Left", 0.f, 12.f) + "," + bay(0.f, 28.f));
+  ASSERT_TRUE(driveFor(60.0)) << driver_->where();
+  const auto& pressed = cockpit().pressed;
+  const auto indicated = std::find(pressed.begin(), pressed.end(), "indicate");
+  ASSERT_NE(indicated, pressed.end());
+  EXPECT_LT(cockpit().pressedAtZ[static_cast<std::size_t>(indicated - pressed.begin())], 12.f - 4.f)
+      << "on before the zone is entered";
+  expectParkedAt(0.f, 28.f, 0.f);
+}
+
+// On red the driver stops short of the light's zone and waits, however long; on green it drives on and parks.
+TEST_F(PlannedDriverTest, WaitsForGreenBeforeATrafficLight) {
+  load(zone("LightZone", "Signal", 0.f, 16.f) + "," + trafficLight(3.f, 18.f) + "," + bay(0.f, 32.f));
+  EXPECT_FALSE(driveFor(20.0));
+  EXPECT_FALSE(driver_->failed()) << driver_->where();
+  EXPECT_LT(carTransform().position().z, 16.f - 4.f);
+  EXPECT_GT(carTransform().position().z, 2.f) << "it drove up to the light";
+  EXPECT_NEAR(car().speed(), 0.f, 0.5f);
+  object("Light/Green").setActive(true);
+  ASSERT_TRUE(driveFor(60.0)) << driver_->where();
+  expectParkedAt(0.f, 32.f, 0.f);
+  EXPECT_EQ(driver_->plans(), 1u) << "waiting is not being stuck";
+}
+
+}  // namespace
+}  // namespace curbside::test

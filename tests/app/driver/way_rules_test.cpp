@@ -1,0 +1,62 @@
+#include "app/driver/way_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace curbside::app {
+namespace {
+
+Zone zoneAt(const std::string& path, double x, double z) {
+  Zone zone;
+  zone.path = path;
+  zone.centre = {x, z, 0.0};
+  return zone;
+}
+
+TEST(WayRulesTest, VisitsTheZonesNearestFirstFromEachInTurnAndLeavesOutThosePassed) {
+  const std::vector<Zone> shown = {zoneAt("bay side", -60, 50), zoneAt("light", -31, 50), zoneAt("turn", -1, 50),
+                                   zoneAt("done", 0, 10)};
+  const std::vector<Zone> ordered = way_rules::inDrivingOrder(shown, {"done"}, 0.0, 0.0);
+  ASSERT_EQ(ordered.size(), 3u);
+  EXPECT_EQ(ordered[0].path, "turn");
+  EXPECT_EQ(ordered[1].path, "light");
+  EXPECT_EQ(ordered[2].path, "bay side");
+}
+
+TEST(WayRulesTest, AsksForTheIndicatorOfEachZone) {
+  EXPECT_EQ(way_rules::indicatorFor(Zone::Kind::Left), vehicle::IndicatorState::Left);
+  EXPECT_EQ(way_rules::indicatorFor(Zone::Kind::Right), vehicle::IndicatorState::Right);
+  EXPECT_EQ(way_rules::indicatorFor(Zone::Kind::Stop), vehicle::IndicatorState::All);
+  EXPECT_FALSE(way_rules::indicatorFor(Zone::Kind::Signal));
+  EXPECT_STREQ(way_rules::controlFor(vehicle::IndicatorState::All), "hazard");
+}
+
+struct GiveWayCase {
+  const char* name;
+  Mover mover;
+  bool giveWay;
+};
+
+class WayRulesGiveWayTest : public ::testing::TestWithParam<GiveWayCase> {};
+
+// The vehicle drives up +z from the origin; what moves is judged by where it is and where it will be.
+TEST_P(WayRulesGiveWayTest, GivesWayToWhatIsOrWillBeOnItsPath) {
+  std::vector<PathPoint> points;
+  for (int i = 0; i <= 200; ++i) points.push_back({{0, 0.2 * i, 0}, false});
+  const PathFollower follower(points, VehicleShape{});
+  DrivenVehicle vehicle;
+  vehicle.middle = 1.2;
+  EXPECT_EQ(way_rules::mustGiveWay({GetParam().mover}, follower, vehicle), GetParam().giveWay) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Movers, WayRulesGiveWayTest,
+                         ::testing::Values(GiveWayCase{"standing_on_the_path", {0.5, 8, 0, 0}, true},
+                                           GiveWayCase{"crossing_toward_it", {-6, 8, 2.0, 0}, true},
+                                           GiveWayCase{"walking_alongside", {-6, 8, 0, 1.3}, false},
+                                           GiveWayCase{"crossing_far_ahead", {-6, 30, 2.0, 0}, false},
+                                           GiveWayCase{"crossing_away", {3, 8, 2.0, 0}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace curbside::app
