@@ -105,6 +105,7 @@ class PlannedDriver {
   std::optional<double> stillSince_;  // game time since which the vehicle has not moved while driving
   std::optional<double> parkedAt_;    // game time of pressing park
   bool displayWentAway_ = false;      // at a pick-up stop: the driving display has gone
+  bool givingWay_ = false;            // waiting for something moving on the path ahead; each wait is logged
 };
 
 }  // namespace curbside::app
