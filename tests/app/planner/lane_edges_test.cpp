@@ -1,9 +1,10 @@
+#include "app/planner/lane_edges.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "app/planner/lane_edges.h"
 #include "app/planner/obstacle_map.h"
 #include "app/planner/parking_planner.h"
 
