@@ -32,6 +32,8 @@ constexpr double kSettleSeconds = 0.25;     // after parking in the final bay, b
 constexpr double kStuckSeconds = 2.5;       // of driving without getting anywhere before it plans again
 constexpr double kStuckDistance = 0.3;      // m that count as getting somewhere
 constexpr std::size_t kMostReplans = 12;    // plans that failed to hold before it gives up
+constexpr double kZoneBehind = 10.0;        // m past a zone's crossing after which it counts as passed anyway
+constexpr double kPickUpStarts = 2.0;       // s parked at a pick-up stop within which the display goes away
 
 // The cockpit as a player works it; a display without one of these controls just does not ask for it.
 std::vector<std::string> cockpitOf(const DrivingControls& controls) {
@@ -82,6 +84,9 @@ bool PlannedDriver::act() {
     case Phase::AtStopPoint:
       waitAtStopPoint(*vehicle);
       break;
+    case Phase::PickingUp:
+      waitForPickUp();
+      break;
     default:
       break;
   }
@@ -107,6 +112,8 @@ void PlannedDriver::plan(const vehicle::VehicleController& vehicle) {
   driven_ = DrivenVehicle::of(vehicle);
   const PlanarPose at = driven_.pose(vehicle);
   zones_ = way_rules::inDrivingOrder(visible_level::zones(engine_), passed_, at.x, at.z);
+  // A stop on the way takes the zones before it; the final bay takes them all.
+  if (bay_->pickUp || bay_->handOver) zones_ = way_rules::before(zones_, at.x, at.z, bay_->centre.x, bay_->centre.z);
   BayPlan planned = planIntoBay(engine_, vehicle, driven_, *bay_, zones_);
   planningSeconds_ += planned.seconds;
   ++plans_;
@@ -122,6 +129,7 @@ void PlannedDriver::plan(const vehicle::VehicleController& vehicle) {
   }
   zonePoints_ = planned.throughZones;
   nextZone_ = 0;
+  indicatedFor_.reset();
   zoneLamps_.clear();
   for (const Zone& zone : zones_) {
     zoneLamps_.push_back(zone.kind == Zone::Kind::Signal
@@ -187,8 +195,7 @@ void PlannedDriver::arrive(const vehicle::VehicleController& vehicle) {
 }
 
 float PlannedDriver::keepWayRules(const vehicle::VehicleController& vehicle) {
-  while (nextZone_ < zones_.size() && zones_[nextZone_].kind != Zone::Kind::Stop &&
-         follower_->nearest() >= zonePoints_[nextZone_]) {
+  while (nextZone_ < zones_.size() && zones_[nextZone_].kind != Zone::Kind::Stop && through(nextZone_)) {
     passed_.insert(zones_[nextZone_++].path);
   }
   float cap = kNoCap;
@@ -210,6 +217,13 @@ float PlannedDriver::keepWayRules(const vehicle::VehicleController& vehicle) {
   if (block) cap = std::min(cap, approachSpeed(static_cast<float>(*block - kWaitBeforeBlock), 0.f, kDeceleration));
   if (cap <= 0.f) stillSince_.reset();  // waiting is not being stuck
   return cap;
+}
+
+// A zone scores as the vehicle leaves it, so a red light that comes on while it is still inside holds it there.
+bool PlannedDriver::through(std::size_t zone) const {
+  if (follower_->nearest() < zonePoints_[zone]) return false;
+  const SceneObject* shown = engine_.scenes().find(zones_[zone].path);
+  return !shown || !shown->activeInHierarchy() || follower_->distanceTo(zonePoints_[zone]) < -kZoneBehind;
 }
 
 void PlannedDriver::waitAtStopPoint(const vehicle::VehicleController& vehicle) {
@@ -273,8 +287,36 @@ void PlannedDriver::park(const vehicle::VehicleController& vehicle) {
     return;
   }
   setPedals(false, false);
+  if (bay_->pickUp) {
+    if (!parkedAt_) parkedAt_ = engine_.clock().time();
+    parkedIn_.insert(bay_->path);
+    displayWentAway_ = false;
+    phase_ = Phase::PickingUp;
+    return;
+  }
   // The bay takes note of a parked vehicle in its next physics steps.
   if (!bay_->handOver && (!parkedAt_ || engine_.clock().time() - *parkedAt_ >= kSettleSeconds)) finish();
+}
+
+void PlannedDriver::waitForPickUp() {
+  if (!hands_.canPress(DrivingControls::kDrive)) {
+    displayWentAway_ = true;
+    return;
+  }
+  if (displayWentAway_) {
+    // Back to driving: on to the next stop or bay, or done when the pick-up was the round's last.
+    if (nextBay()) {
+      phase_ = Phase::Planning;
+    } else {
+      finish();
+    }
+    return;
+  }
+  // Parked, but the stop did not take the truck: not far enough inside. Plan into it again.
+  if (engine_.clock().time() - *parkedAt_ > kPickUpStarts) {
+    parkedIn_.erase(bay_->path);
+    replan();
+  }
 }
 
 void PlannedDriver::finish() {
@@ -316,6 +358,8 @@ std::string PlannedDriver::where() const {
       return "parking in " + bay;
     case Phase::AtStopPoint:
       return "at the stop point " + zones_[nextZone_].path;
+    case Phase::PickingUp:
+      return "waiting for the pick-up at " + bay;
     case Phase::Done:
       return "done";
     case Phase::Failed:

@@ -200,7 +200,7 @@ std::vector<GroundBox> standingIn(const std::vector<Ref<Collider>>& volumes) {
 
 std::vector<Bay> bays(Engine& engine) {
   std::vector<Bay> found;
-  for (const char* tag : {game::tags::kHandOverBay, game::tags::kFinalBay}) {
+  for (const std::string_view tag : {game::tags::kPickUpStop, game::tags::kHandOverBay, game::tags::kFinalBay}) {
     for (const SceneObject* object : engine.scenes().findAllWithTag(tag)) {
       if (!object->activeInHierarchy()) continue;
       const Collider* trigger = object->getComponent<Collider>();
@@ -209,7 +209,8 @@ std::vector<Bay> bays(Engine& engine) {
       found.push_back({object,
                        object->path(),
                        {centre.x, centre.z, yawOf(object->transform().forward())},
-                       tag == std::string_view(game::tags::kHandOverBay)});
+                       tag == game::tags::kHandOverBay,
+                       tag == game::tags::kPickUpStop});
     }
   }
   return found;
@@ -229,9 +230,18 @@ std::vector<Zone> zones(Engine& engine) {
     for (const SceneObject* object : engine.scenes().findAllWithTag(kind.tag)) {
       if (!object->activeInHierarchy()) continue;
       const Collider* trigger = object->getComponent<Collider>();
-      const glm::vec3 centre =
-          trigger ? object->transform().transformPoint(trigger->center) : object->transform().position();
-      found.push_back({object, object->path(), kind.kind, {centre.x, centre.z, yawOf(object->transform().forward())}});
+      Zone zone{object, object->path(), kind.kind, {0.0, 0.0, yawOf(object->transform().forward())}};
+      if (trigger) {
+        const WorldBox box = worldBoxOf(*trigger);
+        zone.centre.x = box.centre.x;
+        zone.centre.z = box.centre.z;
+        zone.halfWidth = box.halfExtents.x;
+        zone.halfLength = box.halfExtents.z;
+      } else {
+        zone.centre.x = object->transform().position().x;
+        zone.centre.z = object->transform().position().z;
+      }
+      found.push_back(zone);
     }
   }
   return found;

@@ -33,12 +33,14 @@ struct DrivenVehicle {
   PlanarPose centredOn(double x, double z, double yaw) const;
 };
 
-// A bay the level shows: a final bay ("End") or a hand-over bay ("checkPoint"), centred where its trigger volume is.
+// A bay the level shows: a final bay ("End"), a hand-over bay ("checkPoint") or the stop by a trash can where the
+// garbage truck parks for its pick-up ("PickUp"), centred where its trigger volume is.
 struct Bay {
   const SceneObject* object = nullptr;
   std::string path;
   PlanarPose centre;
   bool handOver = false;
+  bool pickUp = false;
 };
 
 // A scored zone on the way: a turn ("Left", "Right"), a traffic light's zone ("Signal"), a stop point ("Hazard").
@@ -48,6 +50,8 @@ struct Zone {
   std::string path;
   Kind kind = Kind::Left;
   PlanarPose centre;
+  double halfWidth = 0.0;   // m of its area to each side of the centre, across its yaw
+  double halfLength = 0.0;  // m ahead and behind, along its yaw
 };
 
 // Something that moves on its own: a traffic car, a pedestrian. Seen where it is and how fast it goes.
@@ -73,7 +77,7 @@ std::vector<Ref<Collider>> animatedVolumes(Engine& engine);
 // Those of `volumes` that stand on the ground up to roof height now, as they stand.
 std::vector<GroundBox> standingIn(const std::vector<Ref<Collider>>& volumes);
 
-// The bays that are shown, hand-over bays first.
+// The bays that are shown, in the order they are driven to: pick-up stops, hand-over bays, the final bay.
 std::vector<Bay> bays(Engine& engine);
 
 // The scored zones shown.

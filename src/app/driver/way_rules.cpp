@@ -33,6 +33,17 @@ std::vector<Zone> inDrivingOrder(std::vector<Zone> shown, const std::set<std::st
   return ordered;
 }
 
+std::vector<Zone> before(std::vector<Zone> ordered, double x, double z, double stopX, double stopZ) {
+  const auto taken = std::find_if(ordered.begin(), ordered.end(), [&](const Zone& zone) {
+    const bool stopFirst = std::hypot(stopX - x, stopZ - z) < std::hypot(zone.centre.x - x, zone.centre.z - z);
+    x = zone.centre.x;
+    z = zone.centre.z;
+    return stopFirst;
+  });
+  ordered.erase(taken, ordered.end());
+  return ordered;
+}
+
 std::optional<vehicle::IndicatorState> indicatorFor(Zone::Kind kind) {
   switch (kind) {
     case Zone::Kind::Left:

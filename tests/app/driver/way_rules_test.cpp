@@ -25,6 +25,21 @@ TEST(WayRulesTest, VisitsTheZonesNearestFirstFromEachInTurnAndLeavesOutThosePass
   EXPECT_EQ(ordered[2].path, "bay side");
 }
 
+// A stop on the way (a pick-up by a can, a hand-over bay) takes the zones before it: the turn at the corner comes
+// first, the light beyond the stop after it.
+TEST(WayRulesTest, AStopOnTheWayTakesTheZonesNearerThanItselfInTurn) {
+  const std::vector<Zone> ordered = {zoneAt("turn", 0, 50), zoneAt("light", 30, 50), zoneAt("far turn", 80, 50)};
+  struct Case {
+    double stopX, stopZ;
+    std::size_t taken;
+  };
+  for (const Case& c : {Case{20, 48, 1}, Case{0, 20, 0}, Case{60, 48, 2}, Case{90, 48, 3}}) {
+    const std::vector<Zone> before = way_rules::before(ordered, 0.0, 0.0, c.stopX, c.stopZ);
+    ASSERT_EQ(before.size(), c.taken) << "stop at " << c.stopX << ", " << c.stopZ;
+    for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(before[i].path, ordered[i].path);
+  }
+}
+
 TEST(WayRulesTest, AsksForTheIndicatorOfEachZone) {
   EXPECT_EQ(way_rules::indicatorFor(Zone::Kind::Left), vehicle::IndicatorState::Left);
   EXPECT_EQ(way_rules::indicatorFor(Zone::Kind::Right), vehicle::IndicatorState::Right);
