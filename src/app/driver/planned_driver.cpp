@@ -27,9 +27,11 @@ constexpr double kShiftRetrySeconds = 1.0;  // a gear button pressed without eff
 constexpr float kNoCap = 1000.f;            // km/h: no rule of the way limits the speed
 constexpr double kIndicateAhead = 15.0;     // m before a zone's centre at which its indicator goes on
 constexpr double kWaitBeforeLight = 8.0;    // m before a traffic light's zone centre to wait at on red
-constexpr float kDeceleration = 1.f;        // m/s² toward a red light
+constexpr float kDeceleration = 1.f;        // m/s² toward a red light or a barrier down
+constexpr double kWaitBeforeBlock = 1.0;    // m short of a barrier down (or the like) to wait at
 constexpr double kSettleSeconds = 0.25;     // after parking in the final bay, before the drive is done
-constexpr double kStuckSeconds = 2.5;       // of driving without moving before it plans again
+constexpr double kStuckSeconds = 2.5;       // of driving without getting anywhere before it plans again
+constexpr double kStuckDistance = 0.3;      // m that count as getting somewhere
 constexpr std::size_t kMostReplans = 12;    // plans that failed to hold before it gives up
 constexpr double kZoneBehind = 10.0;        // m past a zone's crossing after which it counts as passed anyway
 constexpr double kPickUpStarts = 2.0;       // s parked at a pick-up stop within which the display goes away
@@ -136,6 +138,7 @@ void PlannedDriver::plan(const vehicle::VehicleController& vehicle) {
                              : Ref<SceneObject>{});
   }
   moverVolumes_ = visible_level::moverVolumes(engine_, vehicle);
+  animated_ = visible_level::animatedVolumes(engine_);
   std::vector<std::size_t> halts;
   for (std::size_t i = 0; i < zones_.size(); ++i) {
     if (zones_[i].kind == Zone::Kind::Stop) halts.push_back(zonePoints_[i]);
@@ -150,7 +153,10 @@ void PlannedDriver::shift(const vehicle::VehicleController& vehicle) {
   holdStill(vehicle);
   if (std::abs(vehicle.speed()) > kAtRest || vehicle.changingGear()) return;
   const bool reverse = follower_->reverse();
-  const bool engaged = !vehicle.neutralGear && (reverse ? vehicle.currentGear() < 0 : vehicle.currentGear() >= 0);
+  // After the cockpit routine the selector shows no gear chosen: the first gear is always pressed, whatever the
+  // vehicle was left in (a hand-over's second vehicle is held where it stands until a gear is pressed).
+  const bool engaged =
+      gearChosen_ && !vehicle.neutralGear && (reverse ? vehicle.currentGear() < 0 : vehicle.currentGear() >= 0);
   if (engaged) {
     phase_ = Phase::Following;
     stillSince_.reset();
@@ -158,7 +164,10 @@ void PlannedDriver::shift(const vehicle::VehicleController& vehicle) {
   }
   const double now = engine_.clock().time();
   if (shiftPressedAt_ && now - *shiftPressedAt_ < kShiftRetrySeconds) return;
-  if (hands_.click(reverse ? DrivingControls::kReverse : DrivingControls::kDrive)) shiftPressedAt_ = now;
+  if (hands_.click(reverse ? DrivingControls::kReverse : DrivingControls::kDrive)) {
+    shiftPressedAt_ = now;
+    gearChosen_ = true;
+  }
 }
 
 void PlannedDriver::follow(const vehicle::VehicleController& vehicle) {
@@ -213,6 +222,8 @@ float PlannedDriver::keepWayRules(const vehicle::VehicleController& vehicle) {
   }
   givingWay_ = giveWay;
   if (giveWay) cap = 0.f;
+  const auto block = way_rules::distanceToBlock(visible_level::standingIn(animated_), *follower_, driven_);
+  if (block) cap = std::min(cap, approachSpeed(static_cast<float>(*block - kWaitBeforeBlock), 0.f, kDeceleration));
   if (cap <= 0.f) stillSince_.reset();  // waiting is not being stuck
   return cap;
 }
@@ -243,12 +254,14 @@ void PlannedDriver::waitAtStopPoint(const vehicle::VehicleController& vehicle) {
 }
 
 bool PlannedDriver::stuck(const vehicle::VehicleController& vehicle) {
-  if (std::abs(vehicle.speed()) > kAtRest) {
-    stillSince_.reset();
+  // Progress, not the speedometer: wheels that creep against a wall still show a little speed.
+  const PlanarPose at = driven_.pose(vehicle);
+  const double now = engine_.clock().time();
+  if (!stillSince_ || std::hypot(at.x - stillAt_.x, at.z - stillAt_.z) > kStuckDistance) {
+    stillSince_ = now;
+    stillAt_ = at;
     return false;
   }
-  const double now = engine_.clock().time();
-  if (!stillSince_) stillSince_ = now;
   return now - *stillSince_ > kStuckSeconds;
 }
 
@@ -272,6 +285,7 @@ void PlannedDriver::park(const vehicle::VehicleController& vehicle) {
   if (bay_->handOver && parkedAt_ && hands_.canPress(kSeatBelt)) {
     parkedIn_.insert(bay_->path);
     cockpit_.restart();
+    gearChosen_ = false;
     phase_ = Phase::Cockpit;
     return;
   }

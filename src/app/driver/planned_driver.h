@@ -92,6 +92,7 @@ class PlannedDriver {
   std::vector<std::size_t> zonePoints_;      // per zone, the plan's point at its centre
   std::vector<Ref<SceneObject>> zoneLamps_;  // per zone, the green lamp watched before a traffic light's zone
   std::vector<Ref<Collider>> moverVolumes_;  // what may move onto the path, looked up with each plan
+  std::vector<Ref<Collider>> animated_;      // barrier arms and the like, waited for while in the way
   std::size_t nextZone_ = 0;
   std::optional<std::size_t> indicatedFor_;  // the zone whose indicator was last pressed
   DrivenVehicle driven_;
@@ -101,8 +102,10 @@ class PlannedDriver {
   double planningSeconds_ = 0.0;
   std::size_t plans_ = 0;
   std::size_t replans_ = 0;
+  bool gearChosen_ = false;  // a gear button pressed since the last cockpit routine
   std::optional<double> shiftPressedAt_;
-  std::optional<double> stillSince_;  // game time since which the vehicle has not moved while driving
+  std::optional<double> stillSince_;  // game time since which the vehicle has got nowhere while driving ...
+  PlanarPose stillAt_;                // ... from here
   std::optional<double> parkedAt_;    // game time of pressing park
   bool displayWentAway_ = false;      // at a pick-up stop: the driving display has gone
   bool givingWay_ = false;            // waiting for something moving on the path ahead; each wait is logged

@@ -69,6 +69,14 @@ namespace visible_level {
 // move by themselves: walls, kerbs, cones, parked and other vehicles. The ground itself is not one.
 std::vector<GroundBox> obstacles(Engine& engine, const vehicle::VehicleController& driven);
 
+// The solid volumes that an animation of the level moves: barrier arms, sliding blocks. Where one stands now says
+// little about where it stands when the vehicle gets there (an arm down now is up by then), so plans do not go
+// round them; the driver waits while one stands in its way (standingIn).
+std::vector<Ref<Collider>> animatedVolumes(Engine& engine);
+
+// Those of `volumes` that stand on the ground up to roof height now, as they stand.
+std::vector<GroundBox> standingIn(const std::vector<Ref<Collider>>& volumes);
+
 // The bays that are shown, in the order they are driven to: pick-up stops, hand-over bays, the final bay.
 std::vector<Bay> bays(Engine& engine);
 

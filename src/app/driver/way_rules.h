@@ -32,6 +32,11 @@ const char* controlFor(vehicle::IndicatorState state);
 // then the driver gives way and waits.
 bool mustGiveWay(const std::vector<Mover>& movers, const PathFollower& follower, const DrivenVehicle& vehicle);
 
+// m along the path ahead to the first pose at which the vehicle would touch one of `volumes` (things an animation
+// moves, as they stand now), within the next few metres; none when the way is clear that far.
+std::optional<double> distanceToBlock(const std::vector<GroundBox>& volumes, const PathFollower& follower,
+                                      const DrivenVehicle& vehicle);
+
 }  // namespace way_rules
 
 }  // namespace curbside::app

@@ -68,14 +68,18 @@ double boundingRadius(const GroundBox& box) { return std::hypot(box.halfX, box.h
 }  // namespace
 
 ObstacleMap::ObstacleMap(std::vector<GroundBox> obstacles, const GroundBox& area, const VehicleShape& shape,
-                         double clearance)
+                         double clearance, std::vector<GroundBox> laneEdges)
     : area_(area), shape_(shape), clearance_(clearance) {
-  std::erase_if(obstacles, [](const GroundBox& box) { return !sane(box); });
-  for (GroundBox& box : obstacles) {
-    box.halfX = std::min(box.halfX, kLargestBox);
-    box.halfZ = std::min(box.halfZ, kLargestBox);
+  for (std::vector<GroundBox>* boxes : {&obstacles, &laneEdges}) {
+    std::erase_if(*boxes, [](const GroundBox& box) { return !sane(box); });
+    for (GroundBox& box : *boxes) {
+      box.halfX = std::min(box.halfX, kLargestBox);
+      box.halfZ = std::min(box.halfZ, kLargestBox);
+    }
   }
+  solid_ = obstacles.size();
   obstacles_ = std::move(obstacles);
+  obstacles_.insert(obstacles_.end(), laneEdges.begin(), laneEdges.end());
   area_.centre.yaw = 0.0;
   if (!sane(area_)) area_ = {{}, 0.0, 0.0};
   area_.halfX = std::min(area_.halfX, kLargestArea / 2.0);
@@ -112,7 +116,7 @@ bool ObstacleMap::anyNear(double x, double z, double radius, Test&& test) const 
   for (int r = range.firstRow; r <= range.lastRow; ++r) {
     for (int c = range.firstColumn; c <= range.lastColumn; ++c) {
       for (std::uint32_t i : cells_[cellIndex(c, r)]) {
-        if (test(obstacles_[i])) return true;
+        if (test(obstacles_[i], i < solid_)) return true;
       }
     }
   }
@@ -120,21 +124,26 @@ bool ObstacleMap::anyNear(double x, double z, double radius, Test&& test) const 
 }
 
 bool ObstacleMap::blocked(const PlanarPose& pose) const {
+  const double sin = std::sin(pose.yaw);
+  const double cos = std::cos(pose.yaw);
   const double middle = (shape_.front - shape_.rear) / 2.0;
-  GroundBox body{{pose.x + std::sin(pose.yaw) * middle, pose.z + std::cos(pose.yaw) * middle, pose.yaw},
-                 shape_.halfWidth + clearance_,
-                 (shape_.front + shape_.rear) / 2.0 + clearance_};
+  const GroundBox body{{pose.x + sin * middle, pose.z + cos * middle, pose.yaw},
+                       shape_.halfWidth + clearance_,
+                       (shape_.front + shape_.rear) / 2.0 + clearance_};
+  const double axles = shape_.wheelbase / 2.0;
+  const GroundBox wheelbase{{pose.x + sin * axles, pose.z + cos * axles, pose.yaw}, body.halfX, axles};
   const double radius = boundingRadius(body);
   if (std::abs(body.centre.x - area_.centre.x) + radius > area_.halfX ||
       std::abs(body.centre.z - area_.centre.z) + radius > area_.halfZ) {
     return true;
   }
-  return anyNear(body.centre.x, body.centre.z, radius, [&](const GroundBox& box) { return overlap(body, box); });
+  return anyNear(body.centre.x, body.centre.z, radius,
+                 [&](const GroundBox& box, bool solid) { return overlap(solid ? body : wheelbase, box); });
 }
 
 bool ObstacleMap::near(double x, double z, double distance) const {
   if (std::abs(x - area_.centre.x) > area_.halfX || std::abs(z - area_.centre.z) > area_.halfZ) return true;
-  return anyNear(x, z, distance, [&](const GroundBox& box) { return distanceToBox(box, x, z) <= distance; });
+  return anyNear(x, z, distance, [&](const GroundBox& box, bool) { return distanceToBox(box, x, z) <= distance; });
 }
 
 }  // namespace curbside::app
