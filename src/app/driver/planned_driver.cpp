@@ -10,6 +10,7 @@
 #include "app/driver/driving_laws.h"
 #include "app/driver/way_rules.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider.h"
@@ -212,7 +213,15 @@ float PlannedDriver::keepWayRules(const vehicle::VehicleController& vehicle) {
       if (distance < kWaitBeforeLight) cap = 0.f;
     }
   }
-  if (way_rules::mustGiveWay(visible_level::movers(moverVolumes_), *follower_, driven_)) cap = 0.f;
+  const bool giveWay = way_rules::mustGiveWay(visible_level::movers(moverVolumes_), *follower_, driven_);
+  if (giveWay && !givingWay_) {
+    const PlanarPose at = driven_.pose(vehicle);
+    char line[80];
+    std::snprintf(line, sizeof line, "drive auto: giving way at x %.1f, z %.1f", at.x, at.z);
+    engine_.log().info(line);
+  }
+  givingWay_ = giveWay;
+  if (giveWay) cap = 0.f;
   const auto block = way_rules::distanceToBlock(visible_level::standingIn(animated_), *follower_, driven_);
   if (block) cap = std::min(cap, approachSpeed(static_cast<float>(*block - kWaitBeforeBlock), 0.f, kDeceleration));
   if (cap <= 0.f) stillSince_.reset();  // waiting is not being stuck

@@ -108,6 +108,7 @@ class PlannedDriver {
   PlanarPose stillAt_;                // ... from here
   std::optional<double> parkedAt_;    // game time of pressing park
   bool displayWentAway_ = false;      // at a pick-up stop: the driving display has gone
+  bool givingWay_ = false;            // waiting for something moving on the path ahead; each wait is logged
 };
 
 }  // namespace curbside::app
