@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +14,14 @@ struct GroundBox {
   PlanarPose centre;
   double halfX = 0.5;  // m
   double halfZ = 0.5;  // m
+};
+
+// The directions of a box's own axes on the ground: worked out once for the many questions asked about the box.
+struct GroundAxes {
+  double sideX, sideZ;  // its x axis
+  double fwdX, fwdZ;    // its z axis
+
+  static GroundAxes of(double yaw) { return {std::cos(yaw), -std::sin(yaw), std::sin(yaw), std::cos(yaw)}; }
 };
 
 // The ground area a plan may use and what stands on it. Asks whether a vehicle, with a clearance all round, would
@@ -44,12 +53,13 @@ class ObstacleMap {
     int firstColumn, lastColumn, firstRow, lastRow;
   };
   CellRange cellsAround(double x, double z, double radius) const;
-  // Whether `test(box, solid)` holds for an obstacle registered in a cell within `radius` of (x, z).
+  // Whether `test(box, axes, solid)` holds for an obstacle registered in a cell within `radius` of (x, z).
   template <class Test>
   bool anyNear(double x, double z, double radius, Test&& test) const;
   std::size_t cellIndex(int column, int row) const { return static_cast<std::size_t>(row * columns_ + column); }
 
   std::vector<GroundBox> obstacles_;  // the solid ones first, then the lane edges
+  std::vector<GroundAxes> axes_;      // per obstacle
   std::size_t solid_ = 0;             // how many are solid
   GroundBox area_;
   VehicleShape shape_;
