@@ -1,7 +1,7 @@
 #include "vehicle/dashboard_button.h"
 
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "vehicle/replay_recorder.h"
 #include "vehicle/vehicle_controller.h"
 #include "vehicle/vehicle_system.h"

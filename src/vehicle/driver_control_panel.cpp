@@ -2,7 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "engine/ui/steering_wheel.h"
 #include "vehicle/vehicle_controller.h"
 #include "vehicle/vehicle_system.h"

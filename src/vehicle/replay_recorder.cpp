@@ -1,7 +1,7 @@
 #include "vehicle/replay_recorder.h"
 
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "engine/physics/rigid_body.h"
 
 namespace curbside::vehicle {

@@ -5,7 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "vehicle/bullet/vehicle_rig.h"

@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "engine/core/field_codec.h"
-#include "vehicle/record_codec.h"
 #include "vehicle/vehicle_definition.h"
 
 namespace curbside::vehicle {
@@ -36,6 +34,7 @@ struct VehicleDataSheet {
 
   static constexpr float kStaticSag = 0.27f;  // share of the rest length the vehicle's weight compresses
 
+  static constexpr const char* kDataName = "vehicle data sheet";
   template <class Self, class Visit>
   static void visitFields(Self& self, Visit&& visit) {
     visit("mass", self.mass);
@@ -57,10 +56,3 @@ struct VehicleDataSheet {
 };
 
 }  // namespace curbside::vehicle
-
-namespace curbside {
-
-template <>
-struct FieldCodec<vehicle::VehicleDataSheet> : vehicle::RecordCodec<vehicle::VehicleDataSheet> {};
-
-}  // namespace curbside

@@ -3,9 +3,6 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-#include "engine/core/field_codec.h"
-#include "vehicle/record_codec.h"
-
 namespace curbside::vehicle {
 
 struct WheelDefinition {
@@ -14,6 +11,7 @@ struct WheelDefinition {
   bool driven = false;      // receives the engine's drive
   bool braked = true;
 
+  static constexpr const char* kDataName = "wheel";
   template <class Self, class Visit>
   static void visitFields(Self& self, Visit&& visit) {
     visit("position", self.position);
@@ -59,6 +57,7 @@ struct VehicleDefinition {
   float rollInfluence = 0.1f;           // 0..1, share of the side forces that roll the body
   std::vector<WheelDefinition> wheels = saloonWheels();
 
+  static constexpr const char* kDataName = "vehicle";
   template <class Self, class Visit>
   static void visitFields(Self& self, Visit&& visit) {
     visit("mass", self.mass);
@@ -90,12 +89,3 @@ struct VehicleDefinition {
 };
 
 }  // namespace curbside::vehicle
-
-namespace curbside {
-
-template <>
-struct FieldCodec<vehicle::WheelDefinition> : vehicle::RecordCodec<vehicle::WheelDefinition> {};
-template <>
-struct FieldCodec<vehicle::VehicleDefinition> : vehicle::RecordCodec<vehicle::VehicleDefinition> {};
-
-}  // namespace curbside

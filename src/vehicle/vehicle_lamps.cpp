@@ -4,7 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "vehicle/vehicle_controller.h"
 

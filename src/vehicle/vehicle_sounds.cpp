@@ -5,7 +5,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "engine/physics/rigid_body.h"
 #include "vehicle/drivetrain.h"
 #include "vehicle/vehicle_controller.h"

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "app/driver/route.h"
 #include "app/register_all_types.h"
 #include "engine/core/engine.h"
+#include "engine/core/load_context.h"
 #include "engine/core/math.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -25,6 +27,7 @@
 #include "game/gameplay/level_manager.h"
 #include "game/state/game_constants.h"
 #include "game/world/objectives/dialog_script.h"
+#include "support/fresh_game_state.h"
 #include "support/temp_folder.h"
 #include "vehicle/vehicle_controller.h"
 #include "vehicle/vehicle_system.h"
@@ -41,7 +44,6 @@ constexpr int kVehicles = 10;
 class GameplaySceneTest : public ::testing::Test {
  protected:
   GameplaySceneTest() {
-    GameConstants::resetForTests();
     EngineSettings settings;
     settings.assetsDir = CURBSIDE_ASSETS_DIR;
     settings.dataDir = data.path();
@@ -49,11 +51,6 @@ class GameplaySceneTest : public ::testing::Test {
     engine = std::make_unique<Engine>(settings);
     app::registerAllTypes(engine->types());
   }
-  ~GameplaySceneTest() override {
-    engine.reset();
-    GameConstants::resetForTests();
-  }
-
   // Loads the scene for (mode, level) with `vehicle` and runs `seconds` of frames.
   void play(int mode, int level, int vehicle, double seconds = 0.1) {
     GameConstants& state = GameConstants::get();
@@ -79,6 +76,7 @@ class GameplaySceneTest : public ::testing::Test {
     return lines;
   }
 
+  test::FreshGameState gameState_;
   test::TempFolder data;
   std::unique_ptr<Engine> engine;
 };
@@ -179,6 +177,49 @@ TEST_F(GameplaySceneTest, EveryVehicleCanBeParkedInTheFirstBayWithoutTouchingACo
     for (int frame = 0; frame < 420; ++frame) engine->frame(kFrame);
     EXPECT_TRUE(manager().levelCompletePanel->activeSelf());
     EXPECT_EQ(GameConstants::get().hitCount, 0);
+  }
+}
+
+// Takes every component of type `type` off the objects with id `id` in the scene data, children included; returns
+// how many it took.
+int removeComponents(nlohmann::json& objects, const std::string& id, const std::string& type) {
+  int removed = 0;
+  for (auto& object : objects) {
+    if (object.contains("children")) removed += removeComponents(object["children"], id, type);
+    if (object.value("id", "") != id || !object.contains("components")) continue;
+    auto& components = object["components"];
+    for (auto it = components.begin(); it != components.end();) {
+      const bool match = (*it)["type"] == type;
+      removed += match;
+      it = match ? components.erase(it) : it + 1;
+    }
+  }
+  return removed;
+}
+
+// The set-up contracts hold the shipped data to what play reaches for: a guide arrow without its MyLookAt is refused
+// when the gameplay scene loads, naming the zone's file and the arrow, not found when the first zone starts.
+TEST_F(GameplaySceneTest, AGuideArrowWithoutItsLookAtIsRefusedWhenTheSceneLoads) {
+  test::TempFolder copy;
+  std::filesystem::copy(CURBSIDE_ASSETS_DIR, copy.path() / "assets", std::filesystem::copy_options::recursive);
+  const auto sceneFile = copy.path() / "assets" / "scenes" / "GamePlay.json";
+  nlohmann::json scene = nlohmann::json::parse(std::ifstream(sceneFile));
+  ASSERT_EQ(removeComponents(scene["objects"], "arrow", "MyLookAt"), 1);
+  std::ofstream(sceneFile) << scene.dump(2);
+
+  EngineSettings settings;
+  settings.assetsDir = copy.path() / "assets";
+  settings.dataDir = data.path();
+  settings.echoLog = false;
+  Engine stripped(settings);
+  app::registerAllTypes(stripped.types());
+  try {
+    stripped.scenes().loadNow("GamePlay");
+    FAIL() << "loaded";
+  } catch (const LoadError& error) {
+    // Named at the zone that turns the arrow: the final bay's template, and its DestinationPoint.
+    EXPECT_THAT(error.what(), ::testing::HasSubstr("templates/LevelFinalBay.json: /object/components/"));
+    EXPECT_THAT(error.what(), ::testing::HasSubstr(": 'MainCamera/GuideArrow' has no MyLookAt"));
   }
 }
 

@@ -1,8 +1,10 @@
 // The promotion records file and what a record prints as: text from outside in both directions.
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/core/json_text.h"
 #include "engine/core/load_context.h"
+#include "engine/core/record_codec.h"
 #include "fuzz_input.h"
 #include "game/promotion/links.h"
 

@@ -6,12 +6,17 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "engine/core/clock.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_object.h"
+#include "support/log_lines.h"
 #include "support/temp_folder.h"
 
 namespace curbside::test {
@@ -51,6 +56,35 @@ class EngineFixture : public ::testing::Test {
   }
   // Runs frames until `seconds` of real time have passed.
   void run(double seconds, double frame = 1.0 / 60.0) { step(static_cast<int>(seconds / frame + 0.5), frame); }
+  // Frames of exactly one physics step each.
+  void physicsSteps(int steps) { step(steps, Clock::kFixedStep); }
+
+  // An object of the active scene, or of the objects kept across loads, by its path of names; a test that asks for
+  // one that is not there fails with the path rather than crashing.
+  SceneObject& object(const std::string& path) {
+    SceneObject* found = engine().scenes().find(path);
+    if (!found) throw std::runtime_error("no object '" + path + "'");
+    return *found;
+  }
+  template <class T>
+  T& component(const std::string& path) {
+    T* found = object(path).getComponent<T>();
+    if (!found) throw std::runtime_error("no such component on '" + path + "'");
+    return *found;
+  }
+  // An operation by its registered name, as a button or a delayed call would run it.
+  template <class T>
+  void call(T& component, const std::string& operation, const Argument& argument = {}) {
+    engine().types().call(component, operation, argument);
+  }
+
+  // Whether a console line contains `text`.
+  bool logged(std::string_view text) { return engine().log().contains(text); }
+  // How many console lines read exactly `line`.
+  long linesLogged(std::string_view line) { return linesReading(engine().log(), line); }
+  std::vector<std::string> linesStartingWith(std::string_view prefix) {
+    return test::linesStartingWith(engine().log(), prefix);
+  }
 
   // A new engine on the same folders: what a restart of the game sees.
   void restartEngine() { engine_.reset(); }

@@ -1,19 +1,35 @@
 """The vehicles, one model per kind of the catalogue: blender -b --factory-startup -P vehicle.py -- OUT KIND [parked]
 
 Each kind is a side profile (bonnet, belt and boot heights; where the windscreen and the rear window start and
-end) over the size, wheelbase and wheel radius of its data sheet, read from the scene generator so that the
-model and the physics never disagree. A player's wheels are a model of their own, turned and steered by the game;
+end) over the size, wheelbase, track and wheel radius of its data sheet (assets/scenes/gameplay/vehicles/*.json,
+the vehicle whose body names the model), so that the model and the physics never disagree. A player's wheels are a model of their own, turned and steered by the game;
 a parked car (`parked`) has its wheels in the model, which then reaches down to the ground.
 """
+import glob
+import json
 import os
-import runpy
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 import modelkit as kit  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SHEETS = {v["name"].lower(): v for v in runpy.run_path(os.path.join(ROOT, "scripts", "gen-gameplay-scene"))["VEHICLES"]}
+
+
+def sheets():
+    """The sizes every vehicle file gives, by the kind its body's model names: the body's scale is the size
+    (width, height, length with mirrors and bumpers), the data sheet has the wheels."""
+    found = {}
+    for path in sorted(glob.glob(os.path.join(ROOT, "assets", "scenes", "gameplay", "vehicles", "*.json"))):
+        with open(path) as file:
+            vehicle = json.load(file)["objects"][0]
+        body = next(child for child in vehicle["children"] if child["name"] == "Body")
+        model = next(c["model"] for c in body["components"] if c["type"] == "MeshRenderer")
+        sheet = vehicle["set"]["VehicleController"]["dataSheet"]
+        found[model.split("/")[-1]] = dict(size=tuple(body["scale"]), wheel=sheet["wheelRadius"],
+                                           wheelbase=sheet["wheelbase"], track=sheet["track"])
+    return found
+
 
 # Fractions: heights of the body's height (0 at its bottom), lengths of its length (-0.5 rear, 0.5 front).
 #   hood, belt, deck: top of the bonnet, of the doors, of the boot; screen/roof/back: where the windscreen starts
@@ -77,7 +93,7 @@ def wheels(spec):
 
 
 def build(kind, parked):
-    spec, shape = SHEETS[kind], KINDS[kind]
+    spec, shape = sheets()[kind], KINDS[kind]
     width, height, length = spec["size"]
     m = materials()
     W, H, L = width - 2 * MIRROR_REACH, height, length - 2 * BUMPER_REACH

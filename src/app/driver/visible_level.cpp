@@ -10,6 +10,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "game/state/scene_tags.h"
 #include "vehicle/vehicle_controller.h"
 
 namespace curbside::app {
@@ -147,7 +148,7 @@ std::vector<GroundBox> obstacles(Engine& engine, const vehicle::VehicleControlle
 
 std::vector<Bay> bays(Engine& engine) {
   std::vector<Bay> found;
-  for (const char* tag : {"checkPoint", "End"}) {
+  for (const char* tag : {game::tags::kHandOverBay, game::tags::kFinalBay}) {
     for (const SceneObject* object : engine.scenes().findAllWithTag(tag)) {
       if (!object->activeInHierarchy()) continue;
       const Collider* trigger = object->getComponent<Collider>();
@@ -156,7 +157,7 @@ std::vector<Bay> bays(Engine& engine) {
       found.push_back({object,
                        object->path(),
                        {centre.x, centre.z, yawOf(object->transform().forward())},
-                       tag == std::string_view("checkPoint")});
+                       tag == std::string_view(game::tags::kHandOverBay)});
     }
   }
   return found;
@@ -167,10 +168,10 @@ std::vector<Zone> zones(Engine& engine) {
     const char* tag;
     Zone::Kind kind;
   };
-  constexpr Tagged kKinds[] = {{"Left", Zone::Kind::Left},
-                               {"Right", Zone::Kind::Right},
-                               {"Signal", Zone::Kind::Signal},
-                               {"Hazard", Zone::Kind::Stop}};
+  constexpr Tagged kKinds[] = {{game::tags::kLeftTurn, Zone::Kind::Left},
+                               {game::tags::kRightTurn, Zone::Kind::Right},
+                               {game::tags::kSignalZone, Zone::Kind::Signal},
+                               {game::tags::kStopPoint, Zone::Kind::Stop}};
   std::vector<Zone> found;
   for (const Tagged& kind : kKinds) {
     for (const SceneObject* object : engine.scenes().findAllWithTag(kind.tag)) {

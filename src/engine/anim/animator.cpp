@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 
 namespace curbside {
 

@@ -2,12 +2,11 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/core/field_codec.h"
+#include "engine/core/field_use.h"
 #include "engine/core/tracked.h"
 
 namespace curbside {
@@ -23,6 +22,15 @@ struct AnimatorPose {
   std::optional<glm::vec3> position;
   std::optional<glm::quat> rotation;
   std::optional<bool> active;
+
+  static constexpr const char* kDataName = "pose";
+  template <class Self, class Visit>
+  static void visitFields(Self& self, Visit&& visit) {
+    visit("object", self.object, FieldUse::Required);
+    visit("position", self.position);
+    visit("rotation", self.rotation);
+    visit("active", self.active);
+  }
 };
 
 // A pose set shown while its condition holds: the bool parameter `parameter` equals `value`. A state with no
@@ -35,18 +43,16 @@ struct AnimatorState {
   // Scaled seconds at animator speed 1 to ease from the poses the objects had into this state's poses.
   float duration = 0.25f;
   std::vector<AnimatorPose> poses;
-};
 
-template <>
-struct FieldCodec<AnimatorPose> {
-  static void read(AnimatorPose& value, const nlohmann::json& data, LoadContext& context);
-  static nlohmann::json write(const AnimatorPose& value);
-};
-
-template <>
-struct FieldCodec<AnimatorState> {
-  static void read(AnimatorState& value, const nlohmann::json& data, LoadContext& context);
-  static nlohmann::json write(const AnimatorState& value);
+  static constexpr const char* kDataName = "state";
+  template <class Self, class Visit>
+  static void visitFields(Self& self, Visit&& visit) {
+    visit("name", self.name);
+    visit("parameter", self.parameter);
+    visit("value", self.value);
+    visit("duration", self.duration);
+    visit("poses", self.poses);
+  }
 };
 
 }  // namespace curbside

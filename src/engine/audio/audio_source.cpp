@@ -5,7 +5,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 
 namespace curbside {
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/argument.h"
+#include "engine/core/fwd.h"
 #include "engine/core/load_context.h"
 #include "engine/core/math.h"
 #include "engine/core/tracked.h"
@@ -25,7 +26,7 @@ class Component;
 // How one kind of field value is read from scene data and written back (for printing and checks).
 // Specialise it for a new value type next to that type. Readers are strict: a value of the wrong
 // JSON type is refused through the context, which names the file and JSON path.
-template <class V, class Enable = void>
+template <class V, class Enable>
 struct FieldCodec;
 
 namespace detail {

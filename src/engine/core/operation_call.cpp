@@ -8,6 +8,8 @@
 
 #include "engine/core/contained_call.h"
 #include "engine/core/engine.h"
+#include "engine/core/field_codec.h"
+#include "engine/core/load_context.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/type_registry.h"
 

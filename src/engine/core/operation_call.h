@@ -1,11 +1,11 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
 #include "engine/core/argument.h"
-#include "engine/core/field_codec.h"
+#include "engine/core/fwd.h"
 #include "engine/core/tracked.h"
 
 namespace curbside {

@@ -1,5 +1,6 @@
 #include "engine/core/scene_loader.h"
 
+#include <algorithm>
 #include <deque>
 #include <set>
 
@@ -16,10 +17,12 @@ namespace {
 // Deep enough for any real layout; stops a file that includes or places itself.
 constexpr int kMaxNesting = 16;
 
-const std::set<std::string, std::less<>> kObjectKeys = {"id",       "name",  "tag",        "active",  "position",
-                                                        "rotation", "scale", "components", "children"};
-const std::set<std::string, std::less<>> kPlacementKeys = {
-    "template", "id", "name", "tag", "active", "position", "rotation", "scale", "components", "children", "set"};
+template <class V>
+V read(const nlohmann::json& data, LoadContext& context) {
+  V value{};
+  FieldCodec<V>::read(value, data, context);
+  return value;
+}
 
 void requireKeys(const nlohmann::json& data, const std::set<std::string, std::less<>>& allowed, LoadContext& context) {
   for (const auto& [key, value] : data.items()) {
@@ -36,14 +39,19 @@ struct SceneLoader::Build {
   int depth = 0;
 };
 
+SceneLoader::SceneLoader(Engine& engine) : engine_(&engine) {}
+
+SceneLoader::~SceneLoader() = default;
+
 const nlohmann::json& SceneLoader::readJson(const std::string& relativePath) {
-  if (auto it = cache_.find(relativePath); it != cache_.end()) return it->second;
+  if (auto it = cache_.find(relativePath); it != cache_.end()) return *it->second;
   LoadContext context(relativePath);
   // Only plain relative paths inside the assets folder: data never reaches elsewhere on the disk.
   if (!staysInsideFolder(relativePath)) context.fail("not a relative path inside the assets folder");
   const std::optional<std::string> text = readTextFile((engine_->settings().assetsDir / relativePath).string());
   if (!text) context.fail("cannot open the file");
-  return cache_.emplace(relativePath, parseJson(*text, relativePath)).first->second;
+  auto parsed = std::make_unique<const nlohmann::json>(parseJson(*text, relativePath));
+  return *cache_.emplace(relativePath, std::move(parsed)).first->second;
 }
 
 const nlohmann::json& SceneLoader::readFile(const std::string& relativePath, Build& build) {
@@ -94,75 +102,69 @@ SceneObject& SceneLoader::buildObject(const nlohmann::json& data, Build& build, 
   LoadContext& context = build.context;
   detail::expect(data.is_object(), data, "an object", context);
   if (data.contains("template")) return placeTemplate(data, build, parent, scope);
-  requireKeys(data, kObjectKeys, context);
+  requireObjectKeys(data, {}, context);
   if (!data.contains("name")) context.fail("an object needs a \"name\"");
-  std::string name;
-  {
-    auto step = context.at("name");
-    FieldCodec<std::string>::read(name, data["name"], context);
-  }
-  SceneObject& object = parent ? parent->createChild(name) : build.scene.createObject(name);
+  SceneObject& object = parent ? parent->createChild("") : build.scene.createObject("");
   applyObjectKeys(data, object, build, scope);
   return object;
 }
 
+// The keys of an object in data, in the order they apply: the id before the components that may refer to it, the
+// children last, so that a child's references find their targets in the parent.
+struct SceneLoader::ObjectKey {
+  std::string_view name;
+  void (*apply)(SceneLoader& loader, const nlohmann::json& value, SceneObject& object, Build& build, IdScope& scope);
+};
+
+const SceneLoader::ObjectKey SceneLoader::kObjectKeys[] = {
+    {"name", [](SceneLoader&, const nlohmann::json& value, SceneObject& object, Build& build,
+                IdScope&) { object.setName(read<std::string>(value, build.context)); }},
+    {"id",
+     [](SceneLoader&, const nlohmann::json& value, SceneObject& object, Build& build, IdScope& scope) {
+       const auto id = read<std::string>(value, build.context);
+       if (!scope.add(id, &object, nullptr)) build.context.fail("the id '" + id + "' is used twice");
+     }},
+    {"tag", [](SceneLoader&, const nlohmann::json& value, SceneObject& object, Build& build,
+               IdScope&) { object.setTag(read<std::string>(value, build.context)); }},
+    {"active", [](SceneLoader&, const nlohmann::json& value, SceneObject& object, Build& build,
+                  IdScope&) { object.setActive(read<bool>(value, build.context)); }},
+    {"position", [](SceneLoader&, const nlohmann::json& value, SceneObject& object, Build& build,
+                    IdScope&) { object.transform().setLocalPosition(read<glm::vec3>(value, build.context)); }},
+    {"rotation", [](SceneLoader&, const nlohmann::json& value, SceneObject& object, Build& build,
+                    IdScope&) { object.transform().setLocalEuler(read<glm::vec3>(value, build.context)); }},
+    {"scale", [](SceneLoader&, const nlohmann::json& value, SceneObject& object, Build& build,
+                 IdScope&) { object.transform().setLocalScale(read<glm::vec3>(value, build.context)); }},
+    {"components",
+     [](SceneLoader& loader, const nlohmann::json& value, SceneObject& object, Build& build, IdScope& scope) {
+       detail::expect(value.is_array(), value, "an array of components", build.context);
+       for (std::size_t i = 0; i < value.size(); ++i) {
+         auto item = build.context.at(i);
+         loader.readComponent(value[i], object, build, scope);
+       }
+     }},
+    {"children",
+     [](SceneLoader& loader, const nlohmann::json& value, SceneObject& object, Build& build, IdScope& scope) {
+       detail::expect(value.is_array(), value, "an array of objects", build.context);
+       loader.buildObjects(value, build, &object, scope);
+     }},
+};
+
+void SceneLoader::requireObjectKeys(const nlohmann::json& data, std::initializer_list<std::string_view> extra,
+                                    LoadContext& context) {
+  for (const auto& [key, value] : data.items()) {
+    const auto named = [&](std::string_view name) { return name == key; };
+    const bool known = std::ranges::any_of(kObjectKeys, [&](const ObjectKey& entry) { return named(entry.name); }) ||
+                       std::ranges::any_of(extra, named);
+    if (!known) context.fail("unknown key '" + key + "'");
+  }
+}
+
 void SceneLoader::applyObjectKeys(const nlohmann::json& data, SceneObject& object, Build& build, IdScope& scope) {
-  LoadContext& context = build.context;
-  if (data.contains("name")) {
-    auto step = context.at("name");
-    std::string name;
-    FieldCodec<std::string>::read(name, data["name"], context);
-    object.setName(std::move(name));
-  }
-  if (data.contains("id")) {
-    auto step = context.at("id");
-    std::string id;
-    FieldCodec<std::string>::read(id, data["id"], context);
-    if (!scope.add(id, &object, nullptr)) context.fail("the id '" + id + "' is used twice");
-  }
-  if (data.contains("tag")) {
-    auto step = context.at("tag");
-    std::string tag;
-    FieldCodec<std::string>::read(tag, data["tag"], context);
-    object.setTag(std::move(tag));
-  }
-  if (data.contains("active")) {
-    auto step = context.at("active");
-    bool active = true;
-    FieldCodec<bool>::read(active, data["active"], context);
-    object.setActive(active);
-  }
-  Transform& transform = object.transform();
-  glm::vec3 value;
-  if (data.contains("position")) {
-    auto step = context.at("position");
-    FieldCodec<glm::vec3>::read(value, data["position"], context);
-    transform.setLocalPosition(value);
-  }
-  if (data.contains("rotation")) {
-    auto step = context.at("rotation");
-    FieldCodec<glm::vec3>::read(value, data["rotation"], context);
-    transform.setLocalEuler(value);
-  }
-  if (data.contains("scale")) {
-    auto step = context.at("scale");
-    FieldCodec<glm::vec3>::read(value, data["scale"], context);
-    transform.setLocalScale(value);
-  }
-  if (data.contains("components")) {
-    auto step = context.at("components");
-    const nlohmann::json& components = data["components"];
-    detail::expect(components.is_array(), components, "an array of components", context);
-    for (std::size_t i = 0; i < components.size(); ++i) {
-      auto item = context.at(i);
-      readComponent(components[i], object, build, scope);
-    }
-  }
-  if (data.contains("children")) {
-    auto step = context.at("children");
-    const nlohmann::json& children = data["children"];
-    detail::expect(children.is_array(), children, "an array of objects", context);
-    buildObjects(children, build, &object, scope);
+  for (const ObjectKey& key : kObjectKeys) {
+    const auto value = data.find(key.name);
+    if (value == data.end()) continue;
+    auto step = build.context.at(key.name);
+    key.apply(*this, *value, object, build, scope);
   }
 }
 
@@ -185,6 +187,11 @@ void SceneLoader::readComponent(const nlohmann::json& data, SceneObject& object,
     if (!scope.add(id, nullptr, &component)) context.fail("the id '" + id + "' is used twice");
   }
   readFields(data, component, build);
+  for (const TypeInfo* info = type; info; info = info->base) {
+    for (const auto& contract : info->loadChecks) {
+      context.afterResolve([&component, &contract](LoadContext& where) { contract(component, where); });
+    }
+  }
 }
 
 void SceneLoader::readFields(const nlohmann::json& data, Component& component, Build& build) {
@@ -220,7 +227,7 @@ void SceneLoader::include(const nlohmann::json& data, Build& build, SceneObject*
 
 SceneObject& SceneLoader::placeTemplate(const nlohmann::json& data, Build& build, SceneObject* parent, IdScope& scope) {
   LoadContext& context = build.context;
-  requireKeys(data, kPlacementKeys, context);
+  requireObjectKeys(data, {"template", "set"}, context);
   std::string name;
   {
     auto step = context.at("template");

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
@@ -29,7 +30,8 @@ class Component;
 // the JSON path, and the half-built objects are thrown away without a single lifecycle call.
 class SceneLoader {
  public:
-  explicit SceneLoader(Engine& engine) : engine_(&engine) {}
+  explicit SceneLoader(Engine& engine);
+  ~SceneLoader();
 
   // Reads and parses a file below the assets folder; cached, since templates are placed often.
   const nlohmann::json& readJson(const std::string& relativePath);
@@ -40,6 +42,8 @@ class SceneLoader {
 
  private:
   struct Build;
+  struct ObjectKey;
+  static const ObjectKey kObjectKeys[];
 
   void buildObjects(const nlohmann::json& list, Build& build, SceneObject* parent, IdScope& scope);
   SceneObject& buildObject(const nlohmann::json& data, Build& build, SceneObject* parent, IdScope& scope);
@@ -47,13 +51,16 @@ class SceneLoader {
   SceneObject& buildTemplateRoot(const std::string& name, Build& build, SceneObject* parent, IdScope& outer);
   void include(const nlohmann::json& data, Build& build, SceneObject* parent, IdScope& scope);
   void applyObjectKeys(const nlohmann::json& data, SceneObject& object, Build& build, IdScope& scope);
+  static void requireObjectKeys(const nlohmann::json& data, std::initializer_list<std::string_view> extra,
+                                LoadContext& context);
   void readComponent(const nlohmann::json& data, SceneObject& object, Build& build, IdScope& scope);
   void applySet(const nlohmann::json& set, SceneObject& object, Build& build);
   void readFields(const nlohmann::json& data, Component& component, Build& build);
   const nlohmann::json& readFile(const std::string& relativePath, Build& build);
 
   Engine* engine_;
-  std::map<std::string, nlohmann::json, std::less<>> cache_;
+  // Parsed files by path; held by pointer so that this header needs only the JSON library's declarations.
+  std::map<std::string, std::unique_ptr<const nlohmann::json>, std::less<>> cache_;
 };
 
 }  // namespace curbside

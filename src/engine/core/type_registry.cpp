@@ -1,6 +1,20 @@
 #include "engine/core/type_registry.h"
 
+#include "engine/core/engine.h"
+#include "engine/core/load_context.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/type_builder.h"
+
 namespace curbside {
+
+void detail::failMissingPart(const SceneObject& object, std::type_index part, LoadContext& where) {
+  std::string partName = part.name();  // a type that the engine does not even know can be no part of the object
+  try {
+    partName = object.engine().types().of(part).name;
+  } catch (const UnknownNameError&) {
+  }
+  where.fail("'" + object.path() + "' has no " + partName);
+}
 
 const FieldInfo* TypeInfo::field(std::string_view fieldName) const {
   for (const TypeInfo* type = this; type; type = type->base) {

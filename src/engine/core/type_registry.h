@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,7 +15,7 @@
 
 #include "engine/core/argument.h"
 #include "engine/core/behaviour.h"
-#include "engine/core/field_codec.h"
+#include "engine/core/fwd.h"
 
 namespace curbside {
 
@@ -46,6 +47,9 @@ struct TypeInfo {
   const TypeInfo* base = nullptr;
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;
+  // Set-up contracts of TypeBuilder::check: for a component that data creates, each runs once the load's references
+  // are resolved, with the component's own JSON path.
+  std::vector<std::function<void(const Component&, LoadContext&)>> loadChecks;
 
   const FieldInfo* field(std::string_view fieldName) const;
   const OperationInfo* operation(std::string_view operationName) const;
@@ -68,77 +72,7 @@ constexpr std::uint32_t phasesOf() {
   }
 }
 
-template <class A>
-constexpr ArgumentKind argumentKindOf() {
-  using Plain = std::remove_cvref_t<A>;
-  if constexpr (std::is_same_v<Plain, bool>)
-    return ArgumentKind::Bool;
-  else if constexpr (std::is_same_v<Plain, int>)
-    return ArgumentKind::Int;
-  else if constexpr (std::is_same_v<Plain, float>)
-    return ArgumentKind::Float;
-  else if constexpr (std::is_same_v<Plain, std::string>)
-    return ArgumentKind::Text;
-  else
-    static_assert(sizeof(Plain) == 0, "operations take no argument or one bool, int, float or std::string");
-}
 }  // namespace detail
-
-class TypeRegistry;
-
-// Fluent registration of one type: registry.add<Cone>("Cone").field("colour", &Cone::colour).operation(...).
-template <class T>
-class TypeBuilder {
- public:
-  explicit TypeBuilder(TypeInfo& info) : info_(&info) {}
-
-  template <class V>
-  TypeBuilder& field(std::string name, V T::*member) {
-    info_->fields.push_back(FieldInfo{std::move(name),
-                                      [member](Component& component, const nlohmann::json& data, LoadContext& context) {
-                                        FieldCodec<V>::read(static_cast<T&>(component).*member, data, context);
-                                      },
-                                      [member](const Component& component) {
-                                        return FieldCodec<V>::write(static_cast<const T&>(component).*member);
-                                      }});
-    return *this;
-  }
-
-  // A field set and read through accessors, for values whose change must have an effect.
-  template <class V, class Getter, class Setter>
-  TypeBuilder& property(std::string name, Getter get, Setter set) {
-    info_->fields.push_back(FieldInfo{
-        std::move(name),
-        [set](Component& component, const nlohmann::json& data, LoadContext& context) {
-          V value{};
-          FieldCodec<V>::read(value, data, context);
-          (static_cast<T&>(component).*set)(value);
-        },
-        [get](const Component& component) { return FieldCodec<V>::write((static_cast<const T&>(component).*get)()); }});
-    return *this;
-  }
-
-  template <class C>
-  requires std::is_base_of_v<C, T> TypeBuilder& operation(std::string name, void (C::*method)()) {
-    info_->operations.push_back(
-        OperationInfo{std::move(name), ArgumentKind::None,
-                      [method](Component& component, const Argument&) { (static_cast<T&>(component).*method)(); }});
-    return *this;
-  }
-
-  template <class C, class A>
-  requires std::is_base_of_v<C, T> TypeBuilder& operation(std::string name, void (C::*method)(A)) {
-    using Plain = std::remove_cvref_t<A>;
-    info_->operations.push_back(OperationInfo{std::move(name), detail::argumentKindOf<A>(),
-                                              [method](Component& component, const Argument& argument) {
-                                                (static_cast<T&>(component).*method)(std::get<Plain>(argument));
-                                              }});
-    return *this;
-  }
-
- private:
-  TypeInfo* info_;
-};
 
 // Every component type the engine can create by name, with its fields and operations. The scene
 // loader, buttons, delayed calls and scenarios use this and nothing else. One per engine.
@@ -146,18 +80,10 @@ class TypeRegistry {
  public:
   TypeRegistry();
 
-  // Registers T under `name`. Its base for lookups is `Base` (Behaviour for behaviours).
+  // Registers T under `name` and returns its builder (type_builder.h, which the files that register include).
+  // Its base for lookups is `Base` (Behaviour for behaviours).
   template <class T, class Base = std::conditional_t<std::is_base_of_v<Behaviour, T>, Behaviour, Component>>
-  TypeBuilder<T> add(std::string name) {
-    static_assert(std::is_base_of_v<Component, T>);
-    auto info = std::make_unique<TypeInfo>();
-    info->name = std::move(name);
-    info->cppType = typeid(T);
-    if constexpr (!std::is_abstract_v<T>) info->create = [] { return std::unique_ptr<Component>(new T()); };
-    info->phases = detail::phasesOf<T>();
-    if constexpr (!std::is_same_v<T, Base>) info->base = &of<Base>();
-    return TypeBuilder<T>(insert(std::move(info)));
-  }
+  TypeBuilder<T> add(std::string name);
 
   const TypeInfo* find(std::string_view name) const;
   const TypeInfo& require(std::string_view name) const;

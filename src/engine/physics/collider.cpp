@@ -1,7 +1,7 @@
 #include "engine/physics/collider.h"
 
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "engine/physics/bullet/bullet_world.h"
 #include "engine/physics/bullet/collider_state.h"
 #include "engine/physics/physics_world.h"

@@ -1,6 +1,6 @@
 #include "engine/physics/fixed_joint.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "engine/physics/bullet/bullet_world.h"
 #include "engine/physics/bullet/joint_state.h"
 #include "engine/physics/physics_world.h"

@@ -1,6 +1,6 @@
 #include "engine/physics/rigid_body.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "engine/physics/bullet/body_state.h"
 #include "engine/physics/bullet/bullet_world.h"
 #include "engine/physics/bullet/convert.h"

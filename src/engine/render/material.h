@@ -1,10 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
-#include <nlohmann/json.hpp>
 #include <string>
-
-#include "engine/core/field_codec.h"
 
 namespace curbside {
 
@@ -20,12 +17,16 @@ struct Material {
   glm::vec3 emissive{0.f};  // linear RGB added after lighting
 
   bool operator==(const Material&) const = default;
-};
 
-template <>
-struct FieldCodec<Material> {
-  static void read(Material& value, const nlohmann::json& data, LoadContext& context);
-  static nlohmann::json write(const Material& value);
+  static constexpr const char* kDataName = "material";
+  template <class Self, class Visit>
+  static void visitFields(Self& self, Visit&& visit) {
+    visit("name", self.name);
+    visit("colour", self.colour);
+    visit("texture", self.texture);
+    visit("textureOffset", self.textureOffset);
+    visit("emissive", self.emissive);
+  }
 };
 
 }  // namespace curbside

@@ -1,6 +1,6 @@
 #include "engine/render/sky.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 
 namespace curbside {
 

@@ -1,7 +1,7 @@
 #include "engine/ui/image.h"
 
 #include "engine/core/math.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 
 namespace curbside {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/ui_rect.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "engine/ui/canvas.h"
 
 namespace curbside {

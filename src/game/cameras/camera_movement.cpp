@@ -6,7 +6,7 @@
 #include "engine/core/input.h"
 #include "engine/core/math.h"
 #include "engine/core/transform.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 
 namespace curbside::game {
 namespace {

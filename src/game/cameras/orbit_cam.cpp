@@ -2,7 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "game/cameras/rotation_freeze.h"
 
 namespace curbside::game {

@@ -4,7 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/math.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "game/gameplay/game_play_manager.h"
 
 namespace curbside::game {

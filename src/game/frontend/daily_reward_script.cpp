@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "engine/ui/text.h"
 #include "game/frontend/coin_text.h"
 #include "game/state/game_constants.h"

@@ -7,11 +7,12 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/button.h"
+#include "game/state/scene_tags.h"
 
 namespace curbside::game {
 
 void setMusicVolume(Engine& engine, float volume) {
-  SceneObject* music = engine.scenes().findWithTag("Music");
+  SceneObject* music = engine.scenes().findWithTag(tags::kMenuMusic);
   AudioSource* source = music ? music->getComponent<AudioSource>() : nullptr;
   if (source) source->setVolume(volume);
 }

@@ -5,7 +5,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "engine/ui/button.h"
 #include "game/frontend/menu_flow.h"
 #include "game/frontend/menu_helpers.h"

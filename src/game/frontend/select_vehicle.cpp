@@ -1,7 +1,7 @@
 #include "game/frontend/select_vehicle.h"
 
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "game/state/game_constants.h"
 
 namespace curbside::game {

@@ -4,7 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_lookup.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/gameplay/game_play_manager.h"

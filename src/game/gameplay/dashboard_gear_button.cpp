@@ -5,7 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_lookup.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "engine/physics/rigid_body.h"
 #include "game/gameplay/game_play_manager.h"
 #include "vehicle/vehicle_controller.h"

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
@@ -10,7 +11,8 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/gameplay/level_catalogue.h"
 #include "game/gameplay/level_manager.h"
@@ -18,6 +20,7 @@
 #include "game/services/kelvo_ad_handler.h"
 #include "game/state/game_constants.h"
 #include "game/state/player_settings.h"
+#include "game/state/scene_tags.h"
 #include "vehicle/vehicle_camera.h"
 
 namespace curbside::game {
@@ -32,7 +35,7 @@ constexpr char kCharacterSelectionScene[] = "CharacterSelection";
 
 // The menu music survives into the gameplay scene; a scene started on its own has none.
 void silenceMenuMusic(Engine& engine) {
-  SceneObject* music = engine.scenes().findWithTag("Music");
+  SceneObject* music = engine.scenes().findWithTag(tags::kMenuMusic);
   AudioSource* source = music ? music->getComponent<AudioSource>() : nullptr;
   if (source) source->setVolume(0.f);
 }
@@ -278,12 +281,12 @@ void GamePlayManager::registerType(TypeRegistry& types) {
       .field("stopBoardText", &GamePlayManager::stopBoardText)
       .field("seatBeltBtn", &GamePlayManager::seatBeltBtn)
       .field("engineBtn", &GamePlayManager::engineBtn)
-      .field("gearTransmission", &GamePlayManager::gearTransmission)
+      .field("gearTransmission", &GamePlayManager::gearTransmission, Needs<Animator>{})
       .field("reverseBtn", &GamePlayManager::reverseBtn)
       .field("brakeBtn", &GamePlayManager::brakeBtn)
       .field("driveBtn", &GamePlayManager::driveBtn)
       .field("raceBtn", &GamePlayManager::raceBtn)
-      .field("changeControlsBtn", &GamePlayManager::changeControlsBtn)
+      .field("changeControlsBtn", &GamePlayManager::changeControlsBtn, Needs<Image>{})
       .field("steeringBtn", &GamePlayManager::steeringBtn)
       .field("ButtonBtn", &GamePlayManager::ButtonBtn)
       .field("scoreBoard", &GamePlayManager::scoreBoard)

@@ -7,6 +7,7 @@
 #include "game/rewind/tag_checker.h"
 #include "game/rewind/time_body.h"
 #include "game/state/game_constants.h"
+#include "game/state/scene_tags.h"
 #include "vehicle/replay_recorder.h"
 
 namespace curbside::game {
@@ -27,7 +28,7 @@ void GamePlayManager::retryDialog() {
   mainCanvas->setActive(false);
   retryPanel->setActive(false);
   giveBackFatalHeart();
-  player->setTag(TagChecker::kOutOfPlayTag);
+  player->setTag(tags::kUntagged);
   if (TagChecker* collider = playerCollider(*player)) collider->tagChanger();
   requiredComponent<TimeBody>(*player, "TimeBody").StartRewind();
   callLater("retryDialog1", kRewindSeconds);
@@ -46,7 +47,7 @@ void GamePlayManager::retryDialog1() {
   mainCanvas->setActive(true);
   // The vehicle's own collider, not the first one in the scene: in a hand-over level that is the parked first car.
   if (TagChecker* collider = playerCollider(*player)) collider->tagRechanger();
-  player->setTag(TagChecker::kPlayerTag);
+  player->setTag(tags::kPlayer);
   requiredComponent<TimeBody>(*player, "TimeBody").StopRewind();
 }
 

@@ -1,9 +1,9 @@
 #include "game/gameplay/indicator_flags.h"
 
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
+#include "game/state/apply_indicator_state.h"
 #include "game/state/game_constants.h"
-#include "game/state/indicator_flags.h"
 #include "vehicle/vehicle_controller.h"
 #include "vehicle/vehicle_system.h"
 

@@ -6,12 +6,16 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_lookup.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/ui/text.h"
 #include "game/gameplay/game_play_manager.h"
 #include "game/gameplay/level_catalogue.h"
+#include "game/rewind/time_body.h"
 #include "game/state/game_constants.h"
+#include "vehicle/replay_recorder.h"
 #include "vehicle/vehicle_camera.h"
+#include "vehicle/vehicle_controller.h"
 
 namespace curbside::game {
 
@@ -124,6 +128,9 @@ SceneObject* LevelManager::element(const std::vector<Ref<SceneObject>>& objects,
 
 void LevelManager::registerType(TypeRegistry& types) {
   types.add<LevelManager>("LevelManager")
+      .check([](const LevelManager& loader, LoadContext& where) {
+        if (loader.gpm) requireParts<vehicle::VehicleCamera>(loader.gpm->mainCam, where);  // it aims the camera
+      })
       .field("testMode", &LevelManager::testMode)
       .field("gpm", &LevelManager::gpm)
       .field("env", &LevelManager::env)
@@ -143,12 +150,12 @@ void LevelManager::registerType(TypeRegistry& types) {
       .field("mirror", &LevelManager::mirror)
       .field("scoreBoard", &LevelManager::scoreBoard)
       .field("stopBoard", &LevelManager::stopBoard)
-      .field("lvl15car", &LevelManager::lvl15car)
-      .field("lvl16car", &LevelManager::lvl16car)
-      .field("lvl19car", &LevelManager::lvl19car)
-      .field("lvl22car", &LevelManager::lvl22car)
-      .field("lvl28car", &LevelManager::lvl28car)
-      .field("lvl29car", &LevelManager::lvl29car)
+      .field("lvl15car", &LevelManager::lvl15car, Needs<vehicle::VehicleController>{})
+      .field("lvl16car", &LevelManager::lvl16car, Needs<vehicle::VehicleController>{})
+      .field("lvl19car", &LevelManager::lvl19car, Needs<vehicle::VehicleController>{})
+      .field("lvl22car", &LevelManager::lvl22car, Needs<vehicle::VehicleController>{})
+      .field("lvl28car", &LevelManager::lvl28car, Needs<vehicle::VehicleController>{})
+      .field("lvl29car", &LevelManager::lvl29car, Needs<vehicle::VehicleController>{})
       .operation("loadLevel", &LevelManager::loadLevel)
       .operation("startGame", &LevelManager::startGame)
       .operation("togglePlayer", &LevelManager::togglePlayer);

@@ -4,14 +4,15 @@
 
 #include "engine/core/scene_lookup.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "engine/physics/contact.h"
 #include "game/gameplay/game_play_manager.h"
+#include "game/state/scene_tags.h"
 
 namespace curbside::game {
 
 void VehicleTouch::onContactBegin(const Contact& contact) {
-  if (!object().compareTag("Player") || contact.otherObject->compareTag("obstacle")) return;
+  if (!object().compareTag(tags::kPlayer) || contact.otherObject->compareTag(tags::kObstacle)) return;
   if (std::abs(contact.normal.y) > kGroundNormalY || contact.impulse < kMinimumImpulse) return;
   if (GamePlayManager* manager = firstActiveInScene<GamePlayManager>(object().scene())) manager->showTouch();
 }

@@ -12,9 +12,6 @@ namespace curbside::game {
 // which only count colliders tagged "Player", and puts it back afterwards.
 class TagChecker : public Behaviour {
  public:
-  static constexpr const char* kPlayerTag = "Player";
-  static constexpr const char* kOutOfPlayTag = "Untagged";
-
   void tagChanger();
   void tagRechanger();
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "sdk/analytics/analytics_service.h"
 
 namespace curbside::game {

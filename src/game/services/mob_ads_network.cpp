@@ -9,7 +9,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "sdk/ads/ad_service.h"
 #include "sdk/ads/mediation_sdk.h"
 

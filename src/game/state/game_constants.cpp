@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/engine.h"
+#include "engine/core/field_codec.h"
 #include "engine/core/load_context.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"

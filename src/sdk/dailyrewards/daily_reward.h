@@ -1,9 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <string>
-
-#include "engine/core/field_codec.h"
 
 namespace curbside::sdk {
 
@@ -15,16 +12,14 @@ struct DailyReward {
   std::string picture;  // an image of the game's assets, shown on the day's slot of the window
 
   bool operator==(const DailyReward&) const = default;
+
+  static constexpr const char* kDataName = "reward";
+  template <class Self, class Visit>
+  static void visitFields(Self& self, Visit&& visit) {
+    visit("unit", self.unit);
+    visit("amount", self.amount);
+    visit("picture", self.picture);
+  }
 };
 
 }  // namespace curbside::sdk
-
-namespace curbside {
-
-template <>
-struct FieldCodec<sdk::DailyReward> {
-  static void read(sdk::DailyReward& value, const nlohmann::json& data, LoadContext& context);
-  static nlohmann::json write(const sdk::DailyReward& value);
-};
-
-}  // namespace curbside

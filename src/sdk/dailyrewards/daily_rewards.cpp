@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "sdk/dailyrewards/reward_clock.h"
 
 namespace curbside::sdk {

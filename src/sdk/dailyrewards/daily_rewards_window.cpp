@@ -1,7 +1,7 @@
 #include "sdk/dailyrewards/daily_rewards_window.h"
 
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "sdk/dailyrewards/daily_rewards.h"

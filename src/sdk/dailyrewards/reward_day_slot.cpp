@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "sdk/dailyrewards/daily_reward.h"

@@ -10,7 +10,7 @@
 #include "app/scenario/scenario_parser.h"
 #include "app/scenario/scenario_runner.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "engine/ui/register_ui_types.h"
 #include "vehicle/vehicle_controller.h"
 #include "vehicle/vehicle_scene_fixture.h"
@@ -134,7 +134,6 @@ class DriverFixture : public VehicleSceneFixture {
     return runner.exitCode();
   }
   int frames() const { return frames_; }
-  bool logged(std::string_view text) { return engine().log().contains(text); }
 
  private:
   std::unique_ptr<app::ScenarioLanguage> language_;

@@ -4,6 +4,7 @@
 
 #include "app/scenario/scenario_error.h"
 #include "driver_fixture.h"
+#include "engine/core/type_builder.h"
 #include "vehicle/driver_control_panel.h"
 
 namespace curbside::test {

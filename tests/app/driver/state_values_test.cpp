@@ -5,6 +5,7 @@
 #include "app/scenario/scenario_error.h"
 #include "driver_fixture.h"
 #include "game/state/game_constants.h"
+#include "support/fresh_game_state.h"
 
 namespace curbside::test {
 namespace {
@@ -13,8 +14,7 @@ using game::GameConstants;
 
 class StateValuesTest : public DriverFixture {
  protected:
-  void SetUp() override { GameConstants::resetForTests(); }
-  void TearDown() override { GameConstants::resetForTests(); }
+  test::FreshGameState gameState_;
 };
 
 TEST_F(StateValuesTest, ReadsGameStateFieldsAsNumbersAndTruths) {

@@ -7,7 +7,7 @@
 #include "app/scenario/scenario_language.h"
 #include "app/scenario/scenario_parser.h"
 #include "app/scenario/scenario_runner.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "engine/ui/register_ui_types.h"
 #include "support/engine_fixture.h"
 
@@ -92,7 +92,6 @@ class ScenarioFixture : public EngineFixture {
 
   int frames() const { return frames_; }
   app::ScenarioRunner& runner() { return *runner_; }
-  bool logged(std::string_view text) { return engine().log().contains(text); }
 
  private:
   std::unique_ptr<app::ScenarioLanguage> language_;

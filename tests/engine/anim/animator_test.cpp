@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/anim/register_anim_types.h"
+#include "engine/core/type_builder.h"
 #include "support/engine_fixture.h"
 
 namespace curbside::test {

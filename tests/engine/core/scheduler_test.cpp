@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/type_builder.h"
 #include "support/engine_fixture.h"
 #include "support/recorder.h"
 

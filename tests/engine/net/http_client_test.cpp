@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/type_builder.h"
 #include "image_bytes.h"
 #include "support/closed_port.h"
 #include "support/engine_fixture.h"

@@ -4,8 +4,8 @@
 
 #include "engine/physics/physics_world.h"
 #include "engine/physics/register_physics_types.h"
-#include "physics_journal.h"
 #include "support/engine_fixture.h"
+#include "support/physics_journal.h"
 
 namespace curbside::test {
 
@@ -15,18 +15,6 @@ class PhysicsSceneFixture : public EngineFixture {
   void registerTypes(TypeRegistry& types) override {
     registerPhysicsTypes(types);
     PhysicsJournal::registerType(types);
-  }
-  void physicsSteps(int steps) { step(steps, Clock::kFixedStep); }
-  SceneObject& object(const std::string& path) {
-    SceneObject* found = scene().find(path);
-    if (!found) throw std::runtime_error("no object " + path);
-    return *found;
-  }
-  template <class T>
-  T& component(const std::string& path) {
-    T* found = object(path).getComponent<T>();
-    if (!found) throw std::runtime_error("no such component on " + path);
-    return *found;
   }
   PhysicsWorld& world() { return PhysicsWorld::of(engine()); }
 };

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/load_context.h"
 #include "engine/render/register_render_types.h"
 #include "support/engine_fixture.h"
 

@@ -164,5 +164,48 @@ TEST(ShippedModelsTest, VehiclesFillTheirBoxAndKeepThePartOrder) {
   }
 }
 
+// Where a model's body leaves the ground for its wheel arches, on one side of `centre` (a length in the unit box):
+// the bottom corner nearest to it before (-1) or after (+1).
+float archEdge(const ModelData& model, float centre, float side) {
+  float edge = side * 2.f;
+  for (const MeshVertex& v : model.mesh.vertices) {
+    const float along = v.position.z - centre;
+    if (v.position.y < -0.495f && along * side > 0.f && std::abs(along) < std::abs(edge - centre)) {
+      edge = v.position.z;
+    }
+  }
+  return edge;
+}
+
+// The model script builds each vehicle from its data sheet; a sheet changed without regenerating the model shows
+// as wheel arches away from the wheels. The body's bottom sits 0.9 of a wheel radius above the ground and its
+// arches are 1.12 radii round the axles, so each arch meets the bottom 1.1155 radii either side of its axle.
+TEST(ShippedModelsTest, VehicleArchesStandWhereTheirDataSheetsPutTheWheels) {
+  const std::filesystem::path folder = std::filesystem::path(CURBSIDE_ASSETS_DIR) / "scenes/gameplay/vehicles";
+  int vehicles = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const nlohmann::json vehicle = nlohmann::json::parse(fileBytes(entry.path()))["objects"][0];
+    const nlohmann::json& sheet = vehicle["set"]["VehicleController"]["dataSheet"];
+    for (const nlohmann::json& child : vehicle["children"]) {
+      if (child["name"] != "Body") continue;
+      ++vehicles;
+      const std::string name = child["components"][0]["model"];
+      SCOPED_TRACE(entry.path().filename().string() + " " + name);
+      std::string error;
+      const auto model = read(fileBytes(*modelFile(CURBSIDE_ASSETS_DIR, name)), error);
+      ASSERT_TRUE(model) << error;
+      const float length = child["scale"][2];
+      const float axle = sheet["wheelbase"].get<float>() / 2 / length;
+      const float reach = 1.1155f * sheet["wheelRadius"].get<float>() / length;
+      for (float centre : {-axle, axle}) {
+        const float before = archEdge(*model, centre, -1.f), after = archEdge(*model, centre, 1.f);
+        EXPECT_NEAR((before + after) / 2, centre, 0.03f / length) << "axle at " << centre;
+        EXPECT_NEAR((after - before) / 2, reach, 0.04f / length) << "axle at " << centre;
+      }
+    }
+  }
+  EXPECT_EQ(vehicles, 10);
+}
+
 }  // namespace
 }  // namespace curbside

@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/audio/register_audio_types.h"
+#include "engine/core/type_builder.h"
 #include "engine/ui/register_ui_types.h"
 #include "support/engine_fixture.h"
 

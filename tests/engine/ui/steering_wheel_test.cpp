@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/type_builder.h"
 #include "engine/ui/register_ui_types.h"
 #include "support/engine_fixture.h"
 

@@ -28,20 +28,7 @@ class CameraFixture : public test::EngineFixture {
   void loadObjects(const nlohmann::json& objects) { loadScene("Cameras", nlohmann::json{{"objects", objects}}.dump()); }
 
   // Frames of exactly one physics step each.
-  void physicsSteps(int steps) { step(steps, Clock::kFixedStep); }
-
-  SceneObject& object(const std::string& path) {
-    SceneObject* found = scene().find(path);
-    if (!found) throw std::runtime_error("no object " + path);
-    return *found;
-  }
   Transform& pose(const std::string& path) { return object(path).transform(); }
-  template <class T>
-  T& component(const std::string& path) {
-    T* found = object(path).getComponent<T>();
-    if (!found) throw std::runtime_error("no such component on " + path);
-    return *found;
-  }
 };
 
 inline nlohmann::json ref(const std::string& id) { return {{"ref", id}}; }

@@ -4,7 +4,7 @@
 
 #include "camera_fixture.h"
 #include "clamp_angle_cases.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "engine/physics/rigid_body.h"
 
 namespace curbside::game {

@@ -127,7 +127,7 @@ TEST_F(CharacterSelectionTest, PositionPastTheCatalogueShowsOwnedAndKeepsTheVehi
   shop().nextCar();
   EXPECT_EQ(shop().currentCharacter, 11);
   EXPECT_EQ(state().activeCharacter, 2);
-  EXPECT_TRUE(logged("next def"));
+  EXPECT_GT(linesLogged("next def"), 0);
   expectDisplayed(1);
   expectOwnedShown();
 }
@@ -179,11 +179,11 @@ TEST_F(CharacterSelectionTest, OnlyTheFirstVehicleForSaleHidesTheShowcaseOnPurch
   shop().UnlockCars();
   EXPECT_TRUE(active("Congratulations"));
   EXPECT_FALSE(active("Cars"));
-  EXPECT_TRUE(logged("1"));
+  EXPECT_GT(linesLogged("1"), 0);
   shop().toggleCongrats(false);
   EXPECT_FALSE(active("Congratulations"));
   EXPECT_TRUE(active("Cars"));
-  EXPECT_TRUE(logged("2"));
+  EXPECT_GT(linesLogged("2"), 0);
 
   shop().nextCar();
   shop().UnlockCars();

@@ -78,17 +78,6 @@ class FrontendFixture : public curbside::test::EngineFixture {
     prepareEngine();
   }
 
-  SceneObject& object(const std::string& path) {
-    SceneObject* found = engine().scenes().find(path);
-    if (!found) throw std::runtime_error("no object '" + path + "'");
-    return *found;
-  }
-  template <class T>
-  T& component(const std::string& path) {
-    T* found = object(path).getComponent<T>();
-    if (!found) throw std::runtime_error("no such component on '" + path + "'");
-    return *found;
-  }
   bool active(const std::string& path) { return object(path).activeInHierarchy(); }
   const std::string& text(const std::string& path) { return component<Text>(path).text; }
 
@@ -105,12 +94,6 @@ class FrontendFixture : public curbside::test::EngineFixture {
 
   PreferencesStore& preferences() { return engine().preferences(); }
   GameConstants& state() { return GameConstants::get(); }
-  bool logged(const std::string& line) {
-    for (const Log::Line& entry : engine().log().history()) {
-      if (entry.text == line) return true;
-    }
-    return false;
-  }
 
   RecordingAdSdk* ads = nullptr;
 };

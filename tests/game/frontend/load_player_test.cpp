@@ -20,7 +20,7 @@ TEST_F(LoadPlayerTest, ShowsTheChosenVehiclesObject) {
   EXPECT_FALSE(active("One"));
   EXPECT_TRUE(active("Two"));
   EXPECT_FALSE(active("Three"));
-  EXPECT_TRUE(logged("Start:character: 2"));
+  EXPECT_GT(linesLogged("Start:character: 2"), 0);
 }
 
 TEST_F(LoadPlayerTest, PutsTheChosenVehiclesMaterialOnItsLayer) {
@@ -34,7 +34,7 @@ TEST_F(LoadPlayerTest, PutsTheChosenVehiclesMaterialOnItsLayer) {
   const MeshRenderer& renderer = component<MeshRenderer>("Body");
   EXPECT_EQ(renderer.material(0).name, "Green");
   EXPECT_EQ(renderer.material(1).name, "Glass");
-  EXPECT_TRUE(logged("Start:character: 3"));
+  EXPECT_GT(linesLogged("Start:character: 3"), 0);
 }
 
 }  // namespace

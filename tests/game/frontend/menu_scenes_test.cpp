@@ -5,26 +5,18 @@
 #include <memory>
 #include <string>
 
+#include "app/register_all_types.h"
 #include "engine/audio/audio_system.h"
-#include "engine/audio/register_audio_types.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_object.h"
-#include "engine/render/register_render_types.h"
 #include "engine/ui/button.h"
-#include "engine/ui/register_ui_types.h"
 #include "engine/ui/text.h"
-#include "game/cameras/register_camera_types.h"
 #include "game/frontend/bg_sound_controller.h"
-#include "game/frontend/register_frontend_types.h"
-#include "game/promotion/register_promotion_types.h"
 #include "game/services/mob_ads_network.h"
-#include "game/services/register_services_types.h"
 #include "game/state/game_constants.h"
 #include "sdk/analytics/session_analytics.h"
-#include "sdk/analytics/session_analytics_component.h"
-#include "sdk/dailyrewards/register_daily_rewards_types.h"
 #include "support/temp_folder.h"
 
 namespace curbside::game {
@@ -45,16 +37,7 @@ class MenuScenesTest : public ::testing::Test {
     settings.dataDir = data.path();
     settings.echoLog = false;
     engine = std::make_unique<Engine>(settings);
-    TypeRegistry& types = engine->types();
-    registerAudioTypes(types);
-    registerUiTypes(types);
-    registerRenderTypes(types);
-    registerServicesTypes(types);
-    sdk::registerDailyRewardsTypes(types);
-    sdk::SessionAnalyticsComponent::registerType(types);
-    registerFrontendTypes(types);
-    registerCameraTypes(types);
-    registerPromotionTypes(types);
+    app::registerAllTypes(engine->types());  // every type, the gameplay scene's too, as the game registers them
     AudioSystem::of(*engine).clips().add("click", 0.2);
     AudioSystem::of(*engine).clips().add("menu_music", 60.0);
   }
@@ -140,8 +123,8 @@ TEST_F(MenuScenesTest, FromTheMainMenuToTheGameThroughTheButtons) {
   EXPECT_EQ(GameConstants::get().activeCharacter, 1);
   press("Canvas/Select");
   run(kForwardStep);
-  const bool gamePlayAsked = sceneName() == "GamePlay" || engine->log().contains("scene 'GamePlay' not loaded");
-  EXPECT_TRUE(gamePlayAsked) << "the select button leads to the gameplay scene";
+  EXPECT_EQ(sceneName(), "GamePlay") << "the select button leads to the gameplay scene";
+  EXPECT_FALSE(engine->log().contains("not loaded"));
 }
 
 // The vest and mask screens have nothing to choose yet, so the menu does not offer them; the garage is the side

@@ -136,11 +136,6 @@ class GameplaySceneFixture : public AnalyticsFixture {
     step(1, kStep);
   }
 
-  SceneObject& object(const std::string& path) {
-    SceneObject* found = scene().find(path);
-    if (!found) throw std::runtime_error("no object " + path);
-    return *found;
-  }
   bool active(const std::string& path) { return object(path).activeSelf(); }
   GamePlayManager& gpm() { return *object("Manager").getComponent<GamePlayManager>(); }
   LevelManager& lm() { return *object("Loader").getComponent<LevelManager>(); }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/load_context.h"
+#include "engine/core/record_codec.h"
 
 namespace curbside::game {
 namespace {

@@ -101,11 +101,6 @@ class PromotionFixture : public test::EngineFixture {
     return r.CpTexture != 0 && !r.Link.empty() && !r.shouldShow.empty();
   }
 
-  SceneObject& object(const std::string& path) {
-    SceneObject* found = engine().scenes().find(path);
-    if (!found) throw std::runtime_error("no object " + path);
-    return *found;
-  }
   Image& image(const std::string& tileName) { return *object(tileName).getComponent<Image>(); }
   Button& button(const std::string& tileName) { return *object(tileName).getComponent<Button>(); }
   bool shown(const std::string& tileName) { return image(tileName).enabled(); }
@@ -125,13 +120,7 @@ class PromotionFixture : public test::EngineFixture {
     EXPECT_EQ(picture->width, tileWidth(index)) << tileName;
   }
   // Console lines at warning or error level.
-  std::vector<std::string> complaints() {
-    std::vector<std::string> lines;
-    for (const Log::Line& line : engine().log().history()) {
-      if (line.level != Log::Level::Info) lines.push_back(line.text);
-    }
-    return lines;
-  }
+  std::vector<std::string> complaints() { return test::linesAtLeast(engine().log(), Log::Level::Warning); }
 
   PromotionServer server;
   ClosedPort closed;

@@ -18,6 +18,7 @@
 #include "sdk/ads/ad_service.h"
 #include "sdk/ads/simulated_mediation_sdk.h"
 #include "support/engine_fixture.h"
+#include "support/fresh_game_state.h"
 
 namespace curbside::game::test {
 
@@ -36,14 +37,11 @@ inline constexpr double kFrame = 0.0625;
 class AdManagerFixture : public curbside::test::EngineFixture {
  protected:
   AdManagerFixture() {
-    GameConstants::resetForTests();
     writeAdConfig("{\"MediationSdkKey\": \"" + kSdkKey + "\", \"BannerAdUnitId\": \"" + kBannerUnit +
                   "\", \"InterstitialAdUnitId\": \"" + kInterstitialUnit + "\", \"RewardedAdUnitId\": \"" +
                   kRewardedUnit + "\", \"RewardedInterstitialAdUnitId\": \"" + kRewardedUnit +
                   "\", \"MRecAdUnitId\": \"" + kMRecUnit + "\"}");
   }
-  ~AdManagerFixture() override { GameConstants::resetForTests(); }
-
   void registerTypes(TypeRegistry& types) override { registerServicesTypes(types); }
 
   void writeAdConfig(const std::string& json) { folder().write("assets/config/ads.json", json); }
@@ -78,7 +76,8 @@ class AdManagerFixture : public curbside::test::EngineFixture {
     return manager;
   }
 
-  bool logged(const std::string& text) { return engine().log().contains(text); }
+ private:
+  curbside::test::FreshGameState gameState_;
 };
 
 }  // namespace curbside::game::test

@@ -11,15 +11,13 @@
 #include "game/state/game_constants.h"
 #include "sdk/analytics/analytics_log.h"
 #include "support/engine_fixture.h"
+#include "support/fresh_game_state.h"
 
 namespace curbside::game::test {
 
 // An engine with a fresh game state whose analytics events land in the test's data folder.
 class AnalyticsFixture : public curbside::test::EngineFixture {
  protected:
-  AnalyticsFixture() { GameConstants::resetForTests(); }
-  ~AnalyticsFixture() override { GameConstants::resetForTests(); }
-
   void registerTypes(TypeRegistry& types) override { registerServicesTypes(types); }
 
   // Each line of analytics.jsonl without its time stamp: {"name": ..., "parameters": [...]}.
@@ -33,6 +31,9 @@ class AnalyticsFixture : public curbside::test::EngineFixture {
     }
     return events;
   }
+
+ private:
+  curbside::test::FreshGameState gameState_;
 };
 
 }  // namespace curbside::game::test

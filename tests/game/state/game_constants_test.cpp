@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/engine_fixture.h"
+#include "support/fresh_game_state.h"
 
 namespace curbside::game {
 namespace {
@@ -17,15 +18,10 @@ using ::testing::HasSubstr;
 
 class GameConstantsTest : public test::EngineFixture {
  protected:
-  void SetUp() override { GameConstants::resetForTests(); }
-  void TearDown() override { GameConstants::resetForTests(); }
+  test::FreshGameState gameState_;
 
   void writeStoreConfig(const std::string& json) { folder().write("assets/config/store.json", json); }
-  int errorLines() {
-    int count = 0;
-    for (const auto& line : engine().log().history()) count += line.level == Log::Level::Error;
-    return count;
-  }
+  int errorLines() { return static_cast<int>(test::linesAtLeast(engine().log(), Log::Level::Error).size()); }
 };
 
 TEST_F(GameConstantsTest, FreshRecordHoldsTheStartingValues) {
@@ -51,6 +47,8 @@ TEST_F(GameConstantsTest, FreshRecordHoldsTheStartingValues) {
 }
 
 TEST_F(GameConstantsTest, ChoicesSurviveSceneLoadsAndEnginesUntilTheProcessStartsAgain) {
+  engine();
+  const GameConstants* before = &GameConstants::get();
   GameConstants::get().activeMode = 2;
   GameConstants::get().activeLevel = 7;
   GameConstants::get().activeCharacter = 4;
@@ -60,7 +58,7 @@ TEST_F(GameConstantsTest, ChoicesSurviveSceneLoadsAndEnginesUntilTheProcessStart
   loadScene("First", R"({"objects": [{"name": "a"}]})");
 
   const GameConstants& state = GameConstants::get();
-  EXPECT_EQ(&state, &GameConstants::get());
+  EXPECT_EQ(&state, before) << "one record for the process, not one per engine";
   EXPECT_EQ(state.activeMode, 2);
   EXPECT_EQ(state.activeLevel, 7);
   EXPECT_EQ(state.activeCharacter, 4);

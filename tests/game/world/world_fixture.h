@@ -14,15 +14,13 @@
 #include "game/state/game_constants.h"
 #include "game/world/register_world_types.h"
 #include "support/engine_fixture.h"
+#include "support/fresh_game_state.h"
 
 namespace curbside::game {
 
 // A fresh engine with every type a world behaviour's scene uses, and a fresh game state around each test.
 class WorldFixture : public test::EngineFixture {
  protected:
-  void SetUp() override { GameConstants::resetForTests(); }
-  void TearDown() override { GameConstants::resetForTests(); }
-
   void registerTypes(TypeRegistry& types) override {
     registerPhysicsTypes(types);
     registerAnimTypes(types);
@@ -34,24 +32,8 @@ class WorldFixture : public test::EngineFixture {
     registerWorldTypes(types);
   }
 
-  // Frames of exactly one physics step each.
-  void physicsSteps(int steps) { step(steps, Clock::kFixedStep); }
-
-  SceneObject& object(const std::string& path) {
-    SceneObject* found = scene().find(path);
-    if (!found) throw std::runtime_error("no object " + path);
-    return *found;
-  }
-  template <class T>
-  T& component(const std::string& path) {
-    T* found = object(path).getComponent<T>();
-    if (!found) throw std::runtime_error("no such component on " + path);
-    return *found;
-  }
-  template <class T>
-  void call(T& behaviour, const std::string& operation, const Argument& argument = {}) {
-    engine().types().call(behaviour, operation, argument);
-  }
+ private:
+  test::FreshGameState gameState_;
 };
 
 }  // namespace curbside::game

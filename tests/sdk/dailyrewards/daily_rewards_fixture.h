@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/register_audio_types.h"
+#include "engine/core/type_builder.h"
 #include "engine/ui/register_ui_types.h"
 #include "sdk/dailyrewards/daily_rewards.h"
 #include "sdk/dailyrewards/register_daily_rewards_types.h"

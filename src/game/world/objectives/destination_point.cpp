@@ -6,13 +6,17 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_lookup.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/gameplay/game_play_manager.h"
 #include "game/state/game_constants.h"
+#include "game/state/scene_tags.h"
 #include "game/world/objectives/destination_finish.h"
+#include "game/world/objectives/dialog_script.h"
 #include "game/world/props/my_look_at.h"
+#include "game/world/props/rotate_around.h"
 #include "vehicle/vehicle_camera.h"
 #include "vehicle/vehicle_controller.h"
 #include "vehicle/vehicle_system.h"
@@ -31,9 +35,9 @@ struct ScoringZone {
 };
 
 constexpr ScoringZone kScoringZones[] = {
-    {"Left", &GameConstants::leftCheck, "leftExitTUrnON", "leftExitTUrnOFF", true},
-    {"Right", &GameConstants::rightCheck, "rightExitTUrnON", "rightExitTUrnOFF", true},
-    {"Signal", &GameConstants::signalSignCheck, "singalExitTUrnON", "singalExitTUrnOFF", false},
+    {tags::kLeftTurn, &GameConstants::leftCheck, "leftExitTUrnON", "leftExitTUrnOFF", true},
+    {tags::kRightTurn, &GameConstants::rightCheck, "rightExitTUrnON", "rightExitTUrnOFF", true},
+    {tags::kSignalZone, &GameConstants::signalSignCheck, "singalExitTUrnON", "singalExitTUrnOFF", false},
 };
 
 const ScoringZone* scoringZoneTagged(const SceneObject& zone) {
@@ -43,10 +47,22 @@ const ScoringZone* scoringZoneTagged(const SceneObject& zone) {
   return nullptr;
 }
 
-bool isPlayer(const Collider& collider) { return collider.object().compareTag("Player"); }
+bool isPlayer(const Collider& collider) { return collider.object().compareTag(tags::kPlayer); }
+
+// What a zone reaches through the gameplay manager: every zone turns the arrows toward itself and may set the gear
+// hints through the main camera's view, and a hand-over bay also writes the dialog and moves the final camera over
+// to the second vehicle.
+void requireZoneParts(const DestinationPoint& zone, LoadContext& where) {
+  if (!zone.gpm) return;
+  requireParts<MyLookAt>(zone.gpm->arrow, where);
+  requireParts<vehicle::VehicleCamera>(zone.gpm->mainCam, where);
+  if (!zone.object().compareTag(tags::kHandOverBay)) return;
+  requireParts<DialogScript>(zone.gpm->dialogScript, where);
+  requireParts<RotateAround>(zone.gpm->finalCam, where);
+}
 
 bool isZoneKind(const SceneObject& zone) {
-  for (std::string_view tag : {"End", "checkPoint", "Hazard"}) {
+  for (std::string_view tag : {tags::kFinalBay, tags::kHandOverBay, tags::kStopPoint}) {
     if (zone.compareTag(tag)) return true;
   }
   return scoringZoneTagged(zone) != nullptr;
@@ -66,18 +82,18 @@ void DestinationPoint::onStart() {
 
 void DestinationPoint::onTriggerStay(Collider& other) {
   if (!isPlayer(other)) return;
-  if (object().compareTag("End")) {
+  if (object().compareTag(tags::kFinalBay)) {
     stayInFinalBay(other);
-  } else if (object().compareTag("checkPoint")) {
+  } else if (object().compareTag(tags::kHandOverBay)) {
     stayInHandOverBay(other);
-  } else if (object().compareTag("Hazard")) {
+  } else if (object().compareTag(tags::kStopPoint)) {
     stayAtStopPoint();
   }
 }
 
 void DestinationPoint::onTriggerExit(Collider& other) {
   if (!isPlayer(other)) return;
-  if (object().compareTag("End")) {
+  if (object().compareTag(tags::kFinalBay)) {
     leaveFinalBay();
   } else if (!turnCheck && scoringZoneTagged(object())) {
     leaveScoringZone();
@@ -184,9 +200,10 @@ void DestinationPoint::LevelFail() { failLevel(*gpm); }
 
 void DestinationPoint::registerType(TypeRegistry& types) {
   types.add<DestinationPoint>("DestinationPoint")
+      .check(requireZoneParts)
       .field("gpm", &DestinationPoint::gpm)
       .field("materialToRender", &DestinationPoint::materialToRender)
-      .field("FinishSticker", &DestinationPoint::FinishSticker)
+      .field("FinishSticker", &DestinationPoint::FinishSticker, Needs<MeshRenderer>{})
       .field("materialToSticker", &DestinationPoint::materialToSticker)
       .field("materialToStickerOrg", &DestinationPoint::materialToStickerOrg)
       .field("objHide", &DestinationPoint::objHide)

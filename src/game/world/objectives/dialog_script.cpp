@@ -1,7 +1,7 @@
 #include "game/world/objectives/dialog_script.h"
 
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "engine/ui/text.h"
 #include "game/gameplay/game_play_manager.h"
 #include "game/state/game_constants.h"

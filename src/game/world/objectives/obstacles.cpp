@@ -9,12 +9,13 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_lookup.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "engine/physics/contact.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/gameplay/game_play_manager.h"
 #include "game/gameplay/level_manager.h"
 #include "game/state/game_constants.h"
+#include "game/state/scene_tags.h"
 #include "game/world/objectives/destination_finish.h"
 
 namespace curbside::game {
@@ -22,7 +23,7 @@ namespace curbside::game {
 void Obstacles::onStart() { objectMaterial = renderer().material(0); }
 
 void Obstacles::onContactBegin(const Contact& contact) {
-  if (!object().compareTag("obstacle") || !contact.otherObject->compareTag("Player")) return;
+  if (!object().compareTag(tags::kObstacle) || !contact.otherObject->compareTag(tags::kPlayer)) return;
   react(++GameConstants::get().hitCount);
 }
 
@@ -33,7 +34,7 @@ void Obstacles::react(int hits) {
   // Heart n - 1 goes at contact n; the hearts are elements 0 to 2 of the loader's healthHearts.
   gpm->lm->healthHearts.at(static_cast<std::size_t>(std::min(hits, kFatalHits) - 1))->setActive(false);
   changeMaterial();
-  if (!fatal) object().setTag("Untagged");
+  if (!fatal) object().setTag(tags::kUntagged);
   gpm->crashSound->play();
   gpm->showHit(kFatalHits - std::min(hits, kFatalHits));
   if (isAnimator) setAnimatorSpeed(0.f);
@@ -92,9 +93,10 @@ void Obstacles::Complete() { completeLevel(*gpm); }
 
 void Obstacles::registerType(TypeRegistry& types) {
   types.add<Obstacles>("Obstacles")
+      .needs<MeshRenderer>()
       .field("gpm", &Obstacles::gpm)
       .field("materialToRender", &Obstacles::materialToRender)
-      .field("FinishSticker", &Obstacles::FinishSticker)
+      .field("FinishSticker", &Obstacles::FinishSticker, Needs<MeshRenderer>{})
       .field("materialToSticker", &Obstacles::materialToSticker)
       .field("materialToStickerOrg", &Obstacles::materialToStickerOrg)
       .field("objectMaterial", &Obstacles::objectMaterial)

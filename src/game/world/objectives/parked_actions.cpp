@@ -3,10 +3,11 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_lookup.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "game/gameplay/game_play_manager.h"
+#include "game/state/scene_tags.h"
 #include "game/world/props/my_look_at.h"
 #include "vehicle/vehicle_controller.h"
 #include "vehicle/vehicle_system.h"
@@ -18,7 +19,7 @@ void ParkedActions::onStart() {
 }
 
 void ParkedActions::onTriggerStay(Collider& other) {
-  if (done || !other.object().compareTag("Player")) return;
+  if (done || !other.object().compareTag(tags::kPlayer)) return;
   const vehicle::VehicleController* vehicle = vehicle::VehicleSystem::of(engine()).activePlayerVehicle();
   if (!vehicle || !vehicle->neutralGear) return;
   done = true;

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "game/gameplay/game_play_manager.h"
 #include "game/state/game_constants.h"
 

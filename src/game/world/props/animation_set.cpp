@@ -3,9 +3,9 @@
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "engine/physics/collider.h"
-#include "game/rewind/tag_checker.h"
+#include "game/state/scene_tags.h"
 
 namespace curbside::game {
 
@@ -24,9 +24,9 @@ void AnimationSet::goBackAgain() {
 void AnimationSet::onTriggerEnter(Collider& other) {
   const SceneObject& entering = other.object();
   engine().log().info(entering.name());
-  if (!entering.compareTag(TagChecker::kPlayerTag)) return;
-  if (object().compareTag(kRaiseTag)) animator->setBool("goUp", true);
-  if (object().compareTag(kLowerTag)) animator->setBool("goUp", false);
+  if (!entering.compareTag(tags::kPlayer)) return;
+  if (object().compareTag(tags::kRaiseBarrier)) animator->setBool("goUp", true);
+  if (object().compareTag(tags::kLowerBarrier)) animator->setBool("goUp", false);
 }
 
 void AnimationSet::registerType(TypeRegistry& types) {

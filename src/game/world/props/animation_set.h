@@ -17,9 +17,6 @@ namespace curbside::game {
 // it ("goUp" false). Every entry writes the entering object's name to the console.
 class AnimationSet : public Behaviour {
  public:
-  static constexpr const char* kRaiseTag = "pole";
-  static constexpr const char* kLowerTag = "pole2";
-
   Ref<Animator> animator;
   float time = 4.f;  // s, period of the "goBack" toggle
 

@@ -2,7 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 
 namespace curbside::game {
 

@@ -1,6 +1,6 @@
 #include "game/world/props/look_at_me.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "game/gameplay/game_play_manager.h"
 
 namespace curbside::game {

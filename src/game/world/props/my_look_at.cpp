@@ -1,7 +1,7 @@
 #include "game/world/props/my_look_at.h"
 
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 
 namespace curbside::game {
 

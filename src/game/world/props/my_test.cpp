@@ -1,7 +1,7 @@
 #include "game/world/props/my_test.h"
 
 #include "engine/core/engine.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 
 namespace curbside::game {
 

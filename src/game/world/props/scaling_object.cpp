@@ -3,7 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/math.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 
 namespace curbside::game {
 

@@ -4,11 +4,12 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_lookup.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/rigid_body.h"
 #include "game/gameplay/game_play_manager.h"
 #include "game/state/game_constants.h"
+#include "game/state/scene_tags.h"
 #include "game/world/objectives/timer.h"
 #include "game/world/traffic/my_way_point.h"
 
@@ -85,7 +86,7 @@ void GarbageTruck::hidetimeImg() {}
 
 void GarbageTruck::onContactBegin(const Contact& contact) {
   engine().log().info("test");
-  if (!contact.otherObject || !contact.otherObject->compareTag(kTrafficTag)) return;
+  if (!contact.otherObject || !contact.otherObject->compareTag(tags::kTraffic)) return;
   countdown().timeLeft -= kTrafficPenaltySeconds;
   callLater("hidetimeImg", kTimeImageSeconds);
 }
@@ -100,8 +101,11 @@ Timer& GarbageTruck::countdown() const { return requiredComponent<Timer>(*gpm->t
 
 void GarbageTruck::registerType(TypeRegistry& types) {
   types.add<GarbageTruck>("GarbageTruck")
+      .check([](const GarbageTruck& truck, LoadContext& where) {
+        if (truck.gpm) requireParts<Timer>(truck.gpm->time, where);  // the countdown that bumps cost time
+      })
       .field("gpm", &GarbageTruck::gpm)
-      .field("civilian", &GarbageTruck::civilian)
+      .field("civilian", &GarbageTruck::civilian, Needs<Animator, MyWayPoint>{})
       .field("trashCan", &GarbageTruck::trashCan)
       .field("hooks", &GarbageTruck::hooks)
       .field("truckBody", &GarbageTruck::truckBody)

@@ -35,7 +35,6 @@ class GarbageTruck : public Behaviour {
   static constexpr double kCivilianGoneSeconds = 4.5;  // from walking back until the pedestrian is removed
   static constexpr double kTimeImageSeconds = 1.0;
   static constexpr float kTrafficPenaltySeconds = 3.f;
-  static constexpr const char* kTrafficTag = "Enemy";
 
   Ref<GamePlayManager> gpm;   // its `time` object carries the countdown
   Ref<SceneObject> civilian;  // the pedestrian: an animator ("isIdle", "isWalking") and a MyWayPoint

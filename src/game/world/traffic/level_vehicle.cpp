@@ -2,7 +2,7 @@
 
 #include "engine/core/scene_lookup.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "game/gameplay/game_play_manager.h"
 #include "game/world/props/rotate_around.h"
 #include "vehicle/vehicle_camera.h"

@@ -1,6 +1,6 @@
 #include "game/world/traffic/signal_light.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "game/state/game_constants.h"
 
 namespace curbside::game {

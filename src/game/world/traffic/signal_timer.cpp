@@ -1,7 +1,7 @@
 #include "game/world/traffic/signal_timer.h"
 
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "game/world/traffic/signal_light.h"
 
 namespace curbside::game {

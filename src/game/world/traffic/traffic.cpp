@@ -1,9 +1,10 @@
 #include "game/world/traffic/traffic.h"
 
 #include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
 #include "engine/physics/collider.h"
 #include "game/gameplay/game_play_manager.h"
+#include "game/state/scene_tags.h"
 #include "vehicle/constant_motion.h"
 
 namespace curbside::game {
@@ -34,7 +35,7 @@ void Traffic::resumeMove() {
 }
 
 bool Traffic::haltsFor(const SceneObject& other) const {
-  return object().compareTag(kTrafficTag) && (other.compareTag(kPlayerTag) || other.compareTag(kTrafficTag));
+  return object().compareTag(tags::kTraffic) && (other.compareTag(tags::kPlayer) || other.compareTag(tags::kTraffic));
 }
 
 void Traffic::setMotionEnabled(bool enabled) { setMotionEnabledBelow(object(), enabled); }

@@ -20,8 +20,6 @@ class GamePlayManager;
 class Traffic : public Behaviour {
  public:
   static constexpr double kResumeSeconds = 6.0;
-  static constexpr const char* kTrafficTag = "Enemy";
-  static constexpr const char* kPlayerTag = "Player";
 
   Ref<GamePlayManager> gpm;   // kept for the scene; unused
   Ref<SceneObject> otherObj;  // the last object that halted this vehicle

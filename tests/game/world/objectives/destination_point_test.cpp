@@ -17,6 +17,10 @@ namespace {
 
 constexpr glm::vec3 kOutside{0.f, 0.05f, -30.f};  // clear of the zone, the cones and the second car
 constexpr glm::vec3 kInside{0.f, 0.05f, 0.f};
+// The zones' timing, in scaled seconds from the moment that starts it.
+constexpr double kCompleteSeconds = 6.5;       // parked in the final bay until the level completes
+constexpr double kIndicatorsOffSeconds = 0.2;  // a turn zone's or stop point's score until the indicators go off
+constexpr double kUIActiveSeconds = 0.1;       // a hand-over until the driving display shows again
 
 class DestinationPointTest : public ZonesFixture {
  protected:
@@ -56,11 +60,11 @@ TEST_P(FinalBay, InDriveOnlyHintsThenParkingCompletesOnceAfterTheDelay) {
   EXPECT_FALSE(zone().oneTimeCheck);
   EXPECT_FALSE(carBody().isKinematic());
   EXPECT_FALSE(active("FinalCam"));
-  EXPECT_EQ(logged("player triggered"), 0);
+  EXPECT_EQ(linesLogged("player triggered"), 0);
 
   park();
   physicsSteps(1);
-  EXPECT_EQ(logged("player triggered"), 1);
+  EXPECT_EQ(linesLogged("player triggered"), 1);
   EXPECT_TRUE(carBody().isKinematic());
   EXPECT_TRUE(active("FinalCam"));
   EXPECT_FALSE(active("Canvas"));
@@ -69,7 +73,7 @@ TEST_P(FinalBay, InDriveOnlyHintsThenParkingCompletesOnceAfterTheDelay) {
   engine().clock().setTimeScale(0.f);
   run(pauseSeconds, Clock::kFixedStep);
   engine().clock().setTimeScale(1.f);
-  run(DestinationPoint::kCompleteSeconds - 0.06, Clock::kFixedStep);
+  run(kCompleteSeconds - 0.06, Clock::kFixedStep);
   EXPECT_FALSE(completed());
   physicsSteps(4);
   EXPECT_TRUE(completed());
@@ -81,8 +85,8 @@ TEST_P(FinalBay, InDriveOnlyHintsThenParkingCompletesOnceAfterTheDelay) {
   EXPECT_TRUE(active("Canvas"));
   EXPECT_TRUE(active("MainCamera"));
 
-  run(DestinationPoint::kCompleteSeconds + 1.0, Clock::kFixedStep);  // still standing in the bay, parked
-  EXPECT_EQ(logged("player triggered"), 1);
+  run(kCompleteSeconds + 1.0, Clock::kFixedStep);  // still standing in the bay, parked
+  EXPECT_EQ(linesLogged("player triggered"), 1);
   EXPECT_EQ(GameConstants::get().activeLevel, 6);
 }
 
@@ -134,11 +138,12 @@ TEST_P(ScoringZone, ScoresOnceOnLeavingAndDeactivates) {
   moveCar(kOutside);
   physicsSteps(2);
   EXPECT_EQ(gpm().score, c.points);
-  EXPECT_EQ(logged(c.line), 1);
+  EXPECT_EQ(linesLogged(c.line), 1);
   EXPECT_TRUE(zone().turnCheck);
   EXPECT_FALSE(active("Zone"));
+  run(kIndicatorsOffSeconds - 0.04, Clock::kFixedStep);
   EXPECT_EQ(car().indicatorState, vehicle::IndicatorState::Left);
-  run(DestinationPoint::kIndicatorsOffSeconds + 0.02, Clock::kFixedStep);
+  run(0.06, Clock::kFixedStep);
   EXPECT_EQ(car().indicatorState, c.indicatorsOff ? vehicle::IndicatorState::Off : vehicle::IndicatorState::Left);
 
   moveCar(kInside);  // a second pass through the spot gives nothing
@@ -146,7 +151,7 @@ TEST_P(ScoringZone, ScoresOnceOnLeavingAndDeactivates) {
   moveCar(kOutside);
   physicsSteps(3);
   EXPECT_EQ(gpm().score, c.points);
-  EXPECT_EQ(logged(c.line), 1);
+  EXPECT_EQ(linesLogged(c.line), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -183,13 +188,15 @@ TEST_P(StopPoint, EnteredInDriveCountsOnlyOnceParked) {
   park();
   physicsSteps(1);
   EXPECT_EQ(gpm().score, c.points);
-  EXPECT_EQ(logged(c.line), 1);
+  EXPECT_EQ(linesLogged(c.line), 1);
   EXPECT_EQ(GameConstants::get().stopPoints, 1);
   EXPECT_FALSE(active("Zone"));
   EXPECT_FALSE(active("StopHint"));
   EXPECT_TRUE(component<AudioSource>("Sounds/Taa").isPlaying());
   EXPECT_TRUE(gearHint("isDrive"));
-  run(DestinationPoint::kIndicatorsOffSeconds + 0.02, Clock::kFixedStep);  // though the zone is inactive
+  run(kIndicatorsOffSeconds - 0.04, Clock::kFixedStep);
+  EXPECT_EQ(car().indicatorState, vehicle::IndicatorState::All);
+  run(0.06, Clock::kFixedStep);  // though the zone is inactive
   EXPECT_EQ(car().indicatorState, vehicle::IndicatorState::Off);
   EXPECT_EQ(GameConstants::get().stopPoints, 1);
 }
@@ -226,7 +233,7 @@ TEST_P(HandOverBay, ParkingPassesControlToTheLevelsNextVehicle) {
 
   park();
   physicsSteps(1);
-  EXPECT_EQ(logged("player triggered"), 1);
+  EXPECT_EQ(linesLogged("player triggered"), 1);
   EXPECT_TRUE(carBody().isKinematic());  // the first vehicle stays parked in the bay
   EXPECT_TRUE(active("NextBay"));
   EXPECT_TRUE(active("Dialog"));
@@ -248,7 +255,7 @@ TEST_P(HandOverBay, ParkingPassesControlToTheLevelsNextVehicle) {
     EXPECT_EQ(mainCamera().topViewAngle, c.topViewAngle);
     EXPECT_EQ(finalCam.parent(), &next);
     EXPECT_EQ(finalCam.getComponent<RotateAround>()->target.get(), &next);
-    EXPECT_EQ(finalCam.transform().localPosition(), DestinationPoint::kSecondVehicleFinalCamPosition);
+    EXPECT_EQ(finalCam.transform().localPosition(), glm::vec3(4.34f, 2.26f, -1.35f));
   } else {
     EXPECT_EQ(mainCamera().topViewAngle, glm::vec3(35.f, 45.f, 0.f));
     EXPECT_EQ(finalCam.parent(), nullptr);
@@ -258,11 +265,13 @@ TEST_P(HandOverBay, ParkingPassesControlToTheLevelsNextVehicle) {
   physicsSteps(1);  // the next zone starts and takes the arrows over; the dialog hides the driving display
   EXPECT_EQ(component<MyLookAt>("Arrow1").target.get(), &object("NextBay"));
   EXPECT_FALSE(active("Canvas"));
-  run(DestinationPoint::kUIActiveSeconds, Clock::kFixedStep);
+  run(kUIActiveSeconds - 0.04, Clock::kFixedStep);  // 0.08 s after the hand-over
+  EXPECT_FALSE(active("Canvas"));
+  run(0.04, Clock::kFixedStep);
   EXPECT_TRUE(active("Canvas"));
 
   leaveAndComeBack();  // still parked in the bay: the hand-over does not run again
-  EXPECT_EQ(logged("player triggered"), 1);
+  EXPECT_EQ(linesLogged("player triggered"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, HandOverBay,

@@ -9,6 +9,9 @@
 namespace curbside::game {
 namespace {
 
+constexpr double kLevelFailSeconds = 3.0;  // scaled, from the third contact to the failure
+constexpr double kBlinkSeconds = 0.5;      // scaled, per look of a touched obstacle's blink
+
 class ObstaclesTest : public ZonesFixture {
  protected:
   void SetUp() override {
@@ -61,9 +64,9 @@ TEST_F(ObstaclesTest, ThreeRealContactsWithConesFailTheLevelThreeSecondsAfterThe
   EXPECT_EQ(object("Cones/Cone3").tag(), "obstacle");
   EXPECT_TRUE(obstacle("Cones/Cone3").levelEndCheck);
   EXPECT_TRUE(component<AudioSource>("Sounds/Crash").isPlaying());
-  EXPECT_EQ(logged("stop"), 0);
+  EXPECT_EQ(linesLogged("stop"), 0);
 
-  run(Obstacles::kLevelFailSeconds - 1.0, Clock::kFixedStep);
+  run(kLevelFailSeconds - 1.0, Clock::kFixedStep);
   touch("Cones/Cone3");  // the third obstacle again: counted, but no second failure is scheduled
   EXPECT_EQ(hits(), 4);
   run(1.0 - 0.06, Clock::kFixedStep);
@@ -75,7 +78,7 @@ TEST_F(ObstaclesTest, ThreeRealContactsWithConesFailTheLevelThreeSecondsAfterThe
 
   object("Panels/LevelFail").setActive(false);  // resumed: nothing fails the level a second time
   engine().clock().setTimeScale(1.f);
-  run(Obstacles::kLevelFailSeconds + 1.0, Clock::kFixedStep);
+  run(kLevelFailSeconds + 1.0, Clock::kFixedStep);
   EXPECT_FALSE(failed());
 }
 
@@ -117,16 +120,16 @@ TEST_F(ObstaclesTest, TheBlinkAlternatesEveryHalfSecondInScaledTime) {
   touch("Cones/Cone1");
   // Looks at 0.25 s, 0.75 s, ... after the contact.
   for (const char* expected : {"Flash", "Cone", "Flash", "Cone"}) {
-    run(Obstacles::kBlinkSeconds / 2, Clock::kFixedStep);
+    run(kBlinkSeconds / 2, Clock::kFixedStep);
     EXPECT_EQ(look("Cones/Cone1"), expected);
-    run(Obstacles::kBlinkSeconds / 2, Clock::kFixedStep);
+    run(kBlinkSeconds / 2, Clock::kFixedStep);
   }
-  run(Obstacles::kBlinkSeconds / 2, Clock::kFixedStep);
+  run(kBlinkSeconds / 2, Clock::kFixedStep);
   engine().clock().setTimeScale(0.f);
   run(3.0, Clock::kFixedStep);
   EXPECT_EQ(look("Cones/Cone1"), "Flash");
   engine().clock().setTimeScale(1.f);
-  run(Obstacles::kBlinkSeconds, Clock::kFixedStep);
+  run(kBlinkSeconds, Clock::kFixedStep);
   EXPECT_EQ(look("Cones/Cone1"), "Cone");
 }
 
@@ -135,7 +138,7 @@ TEST_F(ObstaclesTest, AnAnimatedObstacleStopsMovingAtTheContact) {
   const glm::vec3 reached = object("Barrier/Arm").transform().localPosition();
   ASSERT_GT(reached.z, 0.5f);  // on its way
   touch("Barrier/Arm");
-  EXPECT_EQ(logged("stop"), 1);
+  EXPECT_EQ(linesLogged("stop"), 1);
   EXPECT_EQ(component<Animator>("Barrier").speed, 0.f);
   run(1.0, Clock::kFixedStep);
   EXPECT_EQ(object("Barrier/Arm").transform().localPosition(), reached);
@@ -148,7 +151,7 @@ TEST_F(ObstaclesTest, TheRetryOfferOpensOncePerAttemptThenTheLevelFails) {
   EXPECT_TRUE(GameConstants::get().retryCheck);
   EXPECT_EQ(engine().clock().timeScale(), 0.f);
   EXPECT_EQ(component<Animator>("Barrier").speed, 1.f);  // it moves again for the rewind
-  EXPECT_EQ(logged("stop"), 2);
+  EXPECT_EQ(linesLogged("stop"), 2);
   EXPECT_FALSE(failed());
 
   engine().clock().setTimeScale(1.f);

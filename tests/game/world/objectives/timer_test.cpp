@@ -107,7 +107,9 @@ TEST_F(TimerTest, RefreshShowsTheHeldTimeEveryFifthOfASecond) {
   timer().startTimer(75.f);
   timer().setEnabled(false);
   component<Text>("clock").text = "overwritten";
-  run(Timer::kRefreshSeconds + 0.05, kFrame);
+  run(0.15, kFrame);  // the routine wrote at once and waits 0.2 s before the next write
+  EXPECT_EQ(shown(), "overwritten");
+  run(0.1, kFrame);
   EXPECT_EQ(shown(), "1:15");
 }
 

@@ -76,9 +76,7 @@ TEST_P(BarrierPoles, MoveTheBarrierOnlyForThePlayerEnteringTheirTrigger) {
   animator().setBool("goUp", c.goUpBefore);
   driveThrough();
   EXPECT_EQ(animator().getBool("goUp"), c.goUpAfter);
-  int entries = 0;  // every entry names the vehicle, once
-  for (const auto& line : engine().log().history()) entries += line.text == "truck";
-  EXPECT_EQ(entries, 1);
+  EXPECT_EQ(linesLogged("truck"), 1);  // every entry names the vehicle, once
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, BarrierPoles,

@@ -12,13 +12,7 @@ namespace {
 
 class MyTestTest : public WorldFixture {
  protected:
-  std::vector<std::string> screenLines() {
-    std::vector<std::string> lines;
-    for (const auto& line : engine().log().history()) {
-      if (line.text.rfind("Screen ", 0) == 0) lines.push_back(line.text);
-    }
-    return lines;
-  }
+  std::vector<std::string> screenLines() { return linesStartingWith("Screen "); }
 };
 
 TEST_F(MyTestTest, LogsEachShowingAndHidingOfItsScreen) {

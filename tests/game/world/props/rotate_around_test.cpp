@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/math.h"
 #include "game/world/world_fixture.h"
 
 namespace curbside::game {

@@ -83,6 +83,8 @@ TEST_F(TrafficTest, ResumesOnlyWhileTheHaltingObjectStillCarriesItsTag) {
 
 // The car drives along +z at 2 m/s; its sensor volume spans 2 to 6 m ahead of its centre. The player stands 10 m
 // ahead; the pedestrian waits off the road. Both have kinematic bodies so that the sensor reports them.
+constexpr double kResumeSeconds = 6.0;  // scaled, from a collider leaving the sensor until traffic moves on
+
 constexpr const char* kRoad = R"({"objects": [
   {"name": "car", "tag": "Enemy", "components": [
     {"type": "RigidBody", "isKinematic": true, "useGravity": false},
@@ -126,7 +128,7 @@ TEST_F(TrafficOnTheRoad, MovesOnSixSecondsAfterThePlayerLeavesTheSensor) {
   EXPECT_TRUE(stillHaltedAfter(10.0));
   object("player").transform().setPosition({0, 0, 60});
   physicsSteps(2);
-  EXPECT_TRUE(stillHaltedAfter(Traffic::kResumeSeconds - 0.2));
+  EXPECT_TRUE(stillHaltedAfter(kResumeSeconds - 0.2));
   EXPECT_FALSE(stillHaltedAfter(0.4));
 }
 
@@ -134,7 +136,7 @@ TEST_F(TrafficOnTheRoad, AnyColliderLeavingReleasesItWhileThePlayerStaysInside) 
   driveUpToThePlayer();
   walkPedestrianThroughTheSensor();
   EXPECT_FALSE(component<ConstantMotion>("car").enabled());
-  EXPECT_TRUE(stillHaltedAfter(Traffic::kResumeSeconds - 0.2));
+  EXPECT_TRUE(stillHaltedAfter(kResumeSeconds - 0.2));
   EXPECT_FALSE(stillHaltedAfter(0.4));
 }
 

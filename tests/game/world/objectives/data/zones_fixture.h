@@ -11,11 +11,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
-#include "engine/physics/physics_journal.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/gameplay/game_play_manager.h"
 #include "game/world/world_fixture.h"
+#include "support/physics_journal.h"
 #include "vehicle/register_vehicle_types.h"
 #include "vehicle/vehicle_controller.h"
 
@@ -63,11 +63,6 @@ class ZonesFixture : public WorldFixture {
   const std::string& look(const std::string& path) { return component<MeshRenderer>(path).material(0).name; }
   bool gearHint(const char* name) { return gpm().gearAnimator().getBool(name); }
   void moveCar(const glm::vec3& position) { object("Car").transform().setPosition(position); }
-
-  long logged(const std::string& line) {
-    const auto& history = engine().log().history();
-    return std::count_if(history.begin(), history.end(), [&](const Log::Line& entry) { return entry.text == line; });
-  }
 };
 
 }  // namespace curbside::game

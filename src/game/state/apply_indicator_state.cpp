@@ -1,4 +1,4 @@
-#include "game/state/indicator_flags.h"
+#include "game/state/apply_indicator_state.h"
 
 namespace curbside::game {
 

@@ -1,6 +1,8 @@
-#include "game/state/indicator_flags.h"
+#include "game/state/apply_indicator_state.h"
 
 #include <gtest/gtest.h>
+
+#include "support/fresh_game_state.h"
 
 namespace curbside::game {
 namespace {
@@ -19,10 +21,9 @@ struct Flags {
 
 Flags flagsOf(const GameConstants& state) { return {state.leftCheck, state.rightCheck, state.hazardCheck}; }
 
-class IndicatorFlagsTest : public ::testing::Test {
+class ApplyIndicatorStateTest : public ::testing::Test {
  protected:
-  void SetUp() override { GameConstants::resetForTests(); }
-  void TearDown() override { GameConstants::resetForTests(); }
+  test::FreshGameState gameState_;
 
   GameConstants& state() { return GameConstants::get(); }
   void setFlags(Flags flags) {
@@ -32,7 +33,7 @@ class IndicatorFlagsTest : public ::testing::Test {
   }
 };
 
-TEST_F(IndicatorFlagsTest, EachStateSetsTheFlagsItGoverns) {
+TEST_F(ApplyIndicatorStateTest, EachStateSetsTheFlagsItGoverns) {
   struct Case {
     const char* what;
     Flags before;
@@ -58,7 +59,7 @@ TEST_F(IndicatorFlagsTest, EachStateSetsTheFlagsItGoverns) {
   }
 }
 
-TEST_F(IndicatorFlagsTest, LeftThenHazardThenOff) {
+TEST_F(ApplyIndicatorStateTest, LeftThenHazardThenOff) {
   applyIndicatorState(state(), kLeft);
   applyIndicatorState(state(), kAll);
   EXPECT_EQ(flagsOf(state()), (Flags{true, false, true}));
