@@ -9,9 +9,10 @@ namespace curbside::app {
 namespace {
 constexpr int kModes = 3;
 constexpr int kVehicles = 10;
-const std::set<std::string> kOptionsWithValue = {"--data-dir",   "--assets",       "--scene", "--scenario",
-                                                 "--drive",      "--seconds",      "--mode",  "--vehicle",
-                                                 "--screenshot", "--screenshot-at"};
+constexpr int kLevels = 30;
+const std::set<std::string> kOptionsWithValue = {"--data-dir", "--assets",     "--scene",        "--scenario",
+                                                 "--drive",    "--seconds",    "--mode",         "--vehicle",
+                                                 "--level",    "--screenshot", "--screenshot-at"};
 
 bool parseWhole(const std::string& text, int least, int most, int& value) {
   const char* end = text.data() + text.size();
@@ -52,14 +53,14 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
       options.showPlan = true;
     } else if (option == "--check-levels") {
       options.checkLevels = true;
-    } else if (option == "--mode" || option == "--vehicle") {
-      const int most = option == "--mode" ? kModes : kVehicles;
+    } else if (option == "--mode" || option == "--vehicle" || option == "--level") {
+      const int most = option == "--mode" ? kModes : option == "--vehicle" ? kVehicles : kLevels;
       int value = 0;
       if (!parseWhole(arguments[++i], 1, most, value)) {
         error = option + " needs a number from 1 to " + std::to_string(most) + ", not '" + arguments[i] + "'";
         return std::nullopt;
       }
-      (option == "--mode" ? options.mode : options.vehicle) = value;
+      (option == "--mode" ? options.mode : option == "--vehicle" ? options.vehicle : options.level) = value;
     } else if (option == "--drive") {
       options.drive = arguments[++i];
     } else if (option == "--seconds" || option == "--screenshot-at") {
@@ -96,6 +97,7 @@ std::string usage() {
          "  --check-levels     play every built level with the automatic driver and print one row per level; exit\n"
          "                     code 0 when every level is completed without a hit\n"
          "  --mode N           --check-levels: only the levels of mode N (1 parking, 2 school, 3 city)\n"
+         "  --level L          --check-levels: only level L of each mode checked\n"
          "  --vehicle C        --check-levels: drive vehicle C (1 to 10; default 1)\n"
          "  --seconds S        stop after S seconds of game time (headless without a scenario: 10)\n"
          "  --offline          no internet: ads and downloads stay off\n"

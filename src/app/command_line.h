@@ -16,6 +16,7 @@ struct CommandLine {
   std::filesystem::path scenario;  // a script that plays the game; the run ends with its verdict
   bool checkLevels = false;        // play every built level with the automatic driver and print a table
   std::optional<int> mode;         // --check-levels: only this mode's levels
+  std::optional<int> level;        // --check-levels: only this level of each mode
   std::optional<int> vehicle;      // --check-levels: with this vehicle (1 to 10)
   bool showPlan = false;           // drive auto draws each plan on the ground
   std::string drive;               // without a script: the automatic driver plays the start scene ("auto" or a route)

@@ -171,6 +171,7 @@ int runLevelCheck(const CommandLine& options) {
   for (int mode = 1; mode <= kModes; ++mode) {
     if (options.mode && *options.mode != mode) continue;
     for (int level = 1; level <= kMostLevels && game::levelRow(mode, level); ++level) {
+      if (options.level && *options.level != level) continue;
       const std::optional<Row> row = checkLevelSafely(options, controls, mode, level, vehicle);
       if (!row) continue;
       printRow(*row);

@@ -92,6 +92,26 @@ def prism(name, mat, profile, x0, x1, bevel=0.0, segments=2):
     return _bevelled(obj, bevel, segments)
 
 
+def extrusion(name, mat, profile, z0, z1, bevel=0.0, segments=2):
+    """A cross-section (a polygon of (x, y) points, counter-clockwise seen from +z) run along z0..z1: walls and
+    kerbs, whose levels stretch them to any length along z, so nothing but the section may carry detail."""
+    mesh = bpy.data.meshes.new(name)
+    b = bmesh.new()
+    back = [b.verts.new(to_blender(x, y, z0)) for x, y in profile]
+    front = [b.verts.new(to_blender(x, y, z1)) for x, y in profile]
+    b.faces.new(back)
+    b.faces.new(list(reversed(front)))
+    n = len(profile)
+    for i in range(n):
+        j = (i + 1) % n
+        b.faces.new([back[i], back[j], front[j], front[i]])
+    bmesh.ops.recalc_face_normals(b, faces=b.faces)
+    b.to_mesh(mesh)
+    b.free()
+    obj = _object(name, mesh, mat)
+    return _bevelled(obj, bevel, segments)
+
+
 def frustum(name, mat, bottom, top):
     """A solid between two rings of four game-space points (front left, front right, back right, back left): a
     car's glass house, narrower at the roof."""

@@ -10,6 +10,7 @@
 #include "app/driver/driving_laws.h"
 #include "app/driver/way_rules.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider.h"
@@ -26,10 +27,14 @@ constexpr double kShiftRetrySeconds = 1.0;  // a gear button pressed without eff
 constexpr float kNoCap = 1000.f;            // km/h: no rule of the way limits the speed
 constexpr double kIndicateAhead = 15.0;     // m before a zone's centre at which its indicator goes on
 constexpr double kWaitBeforeLight = 8.0;    // m before a traffic light's zone centre to wait at on red
-constexpr float kDeceleration = 1.f;        // m/s² toward a red light
+constexpr float kDeceleration = 1.f;        // m/s² toward a red light or a barrier down
+constexpr double kWaitBeforeBlock = 1.0;    // m short of a barrier down (or the like) to wait at
 constexpr double kSettleSeconds = 0.25;     // after parking in the final bay, before the drive is done
-constexpr double kStuckSeconds = 2.5;       // of driving without moving before it plans again
+constexpr double kStuckSeconds = 2.5;       // of driving without getting anywhere before it plans again
+constexpr double kStuckDistance = 0.3;      // m that count as getting somewhere
 constexpr std::size_t kMostReplans = 12;    // plans that failed to hold before it gives up
+constexpr double kZoneBehind = 10.0;        // m past a zone's crossing after which it counts as passed anyway
+constexpr double kPickUpStarts = 2.0;       // s parked at a pick-up stop within which the display goes away
 
 // The cockpit as a player works it; a display without one of these controls just does not ask for it.
 std::vector<std::string> cockpitOf(const DrivingControls& controls) {
@@ -80,6 +85,9 @@ bool PlannedDriver::act() {
     case Phase::AtStopPoint:
       waitAtStopPoint(*vehicle);
       break;
+    case Phase::PickingUp:
+      waitForPickUp();
+      break;
     default:
       break;
   }
@@ -105,6 +113,8 @@ void PlannedDriver::plan(const vehicle::VehicleController& vehicle) {
   driven_ = DrivenVehicle::of(vehicle);
   const PlanarPose at = driven_.pose(vehicle);
   zones_ = way_rules::inDrivingOrder(visible_level::zones(engine_), passed_, at.x, at.z);
+  // A stop on the way takes the zones before it; the final bay takes them all.
+  if (bay_->pickUp || bay_->handOver) zones_ = way_rules::before(zones_, at.x, at.z, bay_->centre.x, bay_->centre.z);
   BayPlan planned = planIntoBay(engine_, vehicle, driven_, *bay_, zones_);
   planningSeconds_ += planned.seconds;
   ++plans_;
@@ -120,6 +130,7 @@ void PlannedDriver::plan(const vehicle::VehicleController& vehicle) {
   }
   zonePoints_ = planned.throughZones;
   nextZone_ = 0;
+  indicatedFor_.reset();
   zoneLamps_.clear();
   for (const Zone& zone : zones_) {
     zoneLamps_.push_back(zone.kind == Zone::Kind::Signal
@@ -127,6 +138,7 @@ void PlannedDriver::plan(const vehicle::VehicleController& vehicle) {
                              : Ref<SceneObject>{});
   }
   moverVolumes_ = visible_level::moverVolumes(engine_, vehicle);
+  animated_ = visible_level::animatedVolumes(engine_);
   std::vector<std::size_t> halts;
   for (std::size_t i = 0; i < zones_.size(); ++i) {
     if (zones_[i].kind == Zone::Kind::Stop) halts.push_back(zonePoints_[i]);
@@ -141,7 +153,10 @@ void PlannedDriver::shift(const vehicle::VehicleController& vehicle) {
   holdStill(vehicle);
   if (std::abs(vehicle.speed()) > kAtRest || vehicle.changingGear()) return;
   const bool reverse = follower_->reverse();
-  const bool engaged = !vehicle.neutralGear && (reverse ? vehicle.currentGear() < 0 : vehicle.currentGear() >= 0);
+  // After the cockpit routine the selector shows no gear chosen: the first gear is always pressed, whatever the
+  // vehicle was left in (a hand-over's second vehicle is held where it stands until a gear is pressed).
+  const bool engaged =
+      gearChosen_ && !vehicle.neutralGear && (reverse ? vehicle.currentGear() < 0 : vehicle.currentGear() >= 0);
   if (engaged) {
     phase_ = Phase::Following;
     stillSince_.reset();
@@ -149,7 +164,10 @@ void PlannedDriver::shift(const vehicle::VehicleController& vehicle) {
   }
   const double now = engine_.clock().time();
   if (shiftPressedAt_ && now - *shiftPressedAt_ < kShiftRetrySeconds) return;
-  if (hands_.click(reverse ? DrivingControls::kReverse : DrivingControls::kDrive)) shiftPressedAt_ = now;
+  if (hands_.click(reverse ? DrivingControls::kReverse : DrivingControls::kDrive)) {
+    shiftPressedAt_ = now;
+    gearChosen_ = true;
+  }
 }
 
 void PlannedDriver::follow(const vehicle::VehicleController& vehicle) {
@@ -178,8 +196,7 @@ void PlannedDriver::arrive(const vehicle::VehicleController& vehicle) {
 }
 
 float PlannedDriver::keepWayRules(const vehicle::VehicleController& vehicle) {
-  while (nextZone_ < zones_.size() && zones_[nextZone_].kind != Zone::Kind::Stop &&
-         follower_->nearest() >= zonePoints_[nextZone_]) {
+  while (nextZone_ < zones_.size() && zones_[nextZone_].kind != Zone::Kind::Stop && through(nextZone_)) {
     passed_.insert(zones_[nextZone_++].path);
   }
   float cap = kNoCap;
@@ -196,9 +213,26 @@ float PlannedDriver::keepWayRules(const vehicle::VehicleController& vehicle) {
       if (distance < kWaitBeforeLight) cap = 0.f;
     }
   }
-  if (way_rules::mustGiveWay(visible_level::movers(moverVolumes_), *follower_, driven_)) cap = 0.f;
+  const bool giveWay = way_rules::mustGiveWay(visible_level::movers(moverVolumes_), *follower_, driven_);
+  if (giveWay && !givingWay_) {
+    const PlanarPose at = driven_.pose(vehicle);
+    char line[80];
+    std::snprintf(line, sizeof line, "drive auto: giving way at x %.1f, z %.1f", at.x, at.z);
+    engine_.log().info(line);
+  }
+  givingWay_ = giveWay;
+  if (giveWay) cap = 0.f;
+  const auto block = way_rules::distanceToBlock(visible_level::standingIn(animated_), *follower_, driven_);
+  if (block) cap = std::min(cap, approachSpeed(static_cast<float>(*block - kWaitBeforeBlock), 0.f, kDeceleration));
   if (cap <= 0.f) stillSince_.reset();  // waiting is not being stuck
   return cap;
+}
+
+// A zone scores as the vehicle leaves it, so a red light that comes on while it is still inside holds it there.
+bool PlannedDriver::through(std::size_t zone) const {
+  if (follower_->nearest() < zonePoints_[zone]) return false;
+  const SceneObject* shown = engine_.scenes().find(zones_[zone].path);
+  return !shown || !shown->activeInHierarchy() || follower_->distanceTo(zonePoints_[zone]) < -kZoneBehind;
 }
 
 void PlannedDriver::waitAtStopPoint(const vehicle::VehicleController& vehicle) {
@@ -220,12 +254,14 @@ void PlannedDriver::waitAtStopPoint(const vehicle::VehicleController& vehicle) {
 }
 
 bool PlannedDriver::stuck(const vehicle::VehicleController& vehicle) {
-  if (std::abs(vehicle.speed()) > kAtRest) {
-    stillSince_.reset();
+  // Progress, not the speedometer: wheels that creep against a wall still show a little speed.
+  const PlanarPose at = driven_.pose(vehicle);
+  const double now = engine_.clock().time();
+  if (!stillSince_ || std::hypot(at.x - stillAt_.x, at.z - stillAt_.z) > kStuckDistance) {
+    stillSince_ = now;
+    stillAt_ = at;
     return false;
   }
-  const double now = engine_.clock().time();
-  if (!stillSince_) stillSince_ = now;
   return now - *stillSince_ > kStuckSeconds;
 }
 
@@ -249,6 +285,7 @@ void PlannedDriver::park(const vehicle::VehicleController& vehicle) {
   if (bay_->handOver && parkedAt_ && hands_.canPress(kSeatBelt)) {
     parkedIn_.insert(bay_->path);
     cockpit_.restart();
+    gearChosen_ = false;
     phase_ = Phase::Cockpit;
     return;
   }
@@ -259,8 +296,36 @@ void PlannedDriver::park(const vehicle::VehicleController& vehicle) {
     return;
   }
   setPedals(false, false);
+  if (bay_->pickUp) {
+    if (!parkedAt_) parkedAt_ = engine_.clock().time();
+    parkedIn_.insert(bay_->path);
+    displayWentAway_ = false;
+    phase_ = Phase::PickingUp;
+    return;
+  }
   // The bay takes note of a parked vehicle in its next physics steps.
   if (!bay_->handOver && (!parkedAt_ || engine_.clock().time() - *parkedAt_ >= kSettleSeconds)) finish();
+}
+
+void PlannedDriver::waitForPickUp() {
+  if (!hands_.canPress(DrivingControls::kDrive)) {
+    displayWentAway_ = true;
+    return;
+  }
+  if (displayWentAway_) {
+    // Back to driving: on to the next stop or bay, or done when the pick-up was the round's last.
+    if (nextBay()) {
+      phase_ = Phase::Planning;
+    } else {
+      finish();
+    }
+    return;
+  }
+  // Parked, but the stop did not take the truck: not far enough inside. Plan into it again.
+  if (engine_.clock().time() - *parkedAt_ > kPickUpStarts) {
+    parkedIn_.erase(bay_->path);
+    replan();
+  }
 }
 
 void PlannedDriver::finish() {
@@ -302,6 +367,8 @@ std::string PlannedDriver::where() const {
       return "parking in " + bay;
     case Phase::AtStopPoint:
       return "at the stop point " + zones_[nextZone_].path;
+    case Phase::PickingUp:
+      return "waiting for the pick-up at " + bay;
     case Phase::Done:
       return "done";
     case Phase::Failed:

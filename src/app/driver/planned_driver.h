@@ -25,12 +25,13 @@ class DrivingControls;
 
 // Plays the current level with no route: it looks at the level as a player sees it (the bays and zones shown, what
 // stands around), plans its own way into the next bay, forward and backward, and drives it with the driving
-// display's buttons only. After the cockpit routine it parks in each hand-over bay in turn and then in the final
-// bay; a hand-over brings the cockpit routine back, for whichever vehicle the level hands over to. On the way it
-// passes through the scored zones shown, nearest first: it sets the indicator before a turn, waits for green before
-// a traffic light, stops and parks at a stop point with the hazard lights on, and gives way to traffic and
-// pedestrians on its path. It plans again from where it stands whenever it drifts off the plan or stops against
-// something.
+// display's buttons only. After the cockpit routine it parks at each pick-up stop of a garbage round and in each
+// hand-over bay in turn, and then in the final bay; a hand-over brings the cockpit routine back, for whichever
+// vehicle the level hands over to, and a pick-up takes the driving display away until the truck may drive on. On
+// the way it passes through the scored zones shown, nearest first: it sets the indicator before a turn, waits for
+// green before a traffic light and until it is through, stops and parks at a stop point with the hazard lights on,
+// and gives way to traffic and pedestrians on its path. It plans again from where it stands whenever it drifts off
+// the plan or stops against something.
 //
 // It acts between two frames, once per frame, like a finger on the screen.
 class PlannedDriver {
@@ -39,7 +40,8 @@ class PlannedDriver {
   // With `showPlan`, each plan is drawn on the ground (PlanMarkers).
   PlannedDriver(Engine& engine, const DrivingControls& controls, bool showPlan = false);
 
-  // One look and one set of presses. True once it has parked in the final bay; afterwards nothing is held.
+  // One look and one set of presses. True once it has parked in the final bay, or made the last pick-up of a
+  // garbage round; afterwards nothing is held.
   bool act();
   // True once it has given up: no way into the bay, or too many plans that failed to hold.
   bool failed() const { return phase_ == Phase::Failed; }
@@ -54,7 +56,7 @@ class PlannedDriver {
   std::size_t plans() const { return plans_; }
 
  private:
-  enum class Phase { Cockpit, Planning, Shifting, Following, Stopping, AtStopPoint, Parking, Done, Failed };
+  enum class Phase { Cockpit, Planning, Shifting, Following, Stopping, AtStopPoint, Parking, PickingUp, Done, Failed };
 
   void plan(const vehicle::VehicleController& vehicle);
   void shift(const vehicle::VehicleController& vehicle);
@@ -62,6 +64,10 @@ class PlannedDriver {
   void stopThenPlan(const vehicle::VehicleController& vehicle);
   void park(const vehicle::VehicleController& vehicle);
   void waitAtStopPoint(const vehicle::VehicleController& vehicle);
+  // Parked at a pick-up stop: the display goes while the truck's arm works, and is back when it may drive on.
+  void waitForPickUp();
+  // The zone ahead has been driven through: the game has taken it (it is no longer shown), or it lies well behind.
+  bool through(std::size_t zone) const;
   // Zones behind the vehicle count as passed; the next one's indicator goes on in good time. The speed cap for
   // what lies ahead: a red light before its zone, something to give way to.
   float keepWayRules(const vehicle::VehicleController& vehicle);
@@ -86,6 +92,7 @@ class PlannedDriver {
   std::vector<std::size_t> zonePoints_;      // per zone, the plan's point at its centre
   std::vector<Ref<SceneObject>> zoneLamps_;  // per zone, the green lamp watched before a traffic light's zone
   std::vector<Ref<Collider>> moverVolumes_;  // what may move onto the path, looked up with each plan
+  std::vector<Ref<Collider>> animated_;      // barrier arms and the like, waited for while in the way
   std::size_t nextZone_ = 0;
   std::optional<std::size_t> indicatedFor_;  // the zone whose indicator was last pressed
   DrivenVehicle driven_;
@@ -95,10 +102,13 @@ class PlannedDriver {
   double planningSeconds_ = 0.0;
   std::size_t plans_ = 0;
   std::size_t replans_ = 0;
+  bool gearChosen_ = false;  // a gear button pressed since the last cockpit routine
   std::optional<double> shiftPressedAt_;
-  std::optional<double> stillSince_;
-  std::optional<double>
-      parkedAt_;  // game time of pressing park  // game time since which the vehicle has not moved while driving
+  std::optional<double> stillSince_;  // game time since which the vehicle has got nowhere while driving ...
+  PlanarPose stillAt_;                // ... from here
+  std::optional<double> parkedAt_;    // game time of pressing park
+  bool displayWentAway_ = false;      // at a pick-up stop: the driving display has gone
+  bool givingWay_ = false;            // waiting for something moving on the path ahead; each wait is logged
 };
 
 }  // namespace curbside::app

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/glm.hpp>
+#include <optional>
+#include <set>
 
+#include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -66,6 +69,37 @@ bool drivenBy(const Collider& collider, const vehicle::VehicleController& driven
     if (at == &driven.object()) return true;
   }
   return false;
+}
+
+// The objects that an animator of the level moves (not those it only shows or hides).
+std::set<const SceneObject*> animatedObjects(Engine& engine) {
+  std::set<const SceneObject*> found;
+  engine.scenes().forEachLoadedBehaviour([&](Behaviour& behaviour) {
+    const auto* animator = dynamic_cast<const Animator*>(&behaviour);
+    if (!animator) return;
+    for (const AnimatorState& state : animator->states) {
+      for (const AnimatorPose& pose : state.poses) {
+        if (pose.object && (pose.position || pose.rotation)) found.insert(pose.object.get());
+      }
+    }
+  });
+  return found;
+}
+
+bool movedBy(const Collider& collider, const std::set<const SceneObject*>& animated) {
+  for (const SceneObject* at = &collider.object(); at; at = at->parent()) {
+    if (animated.contains(at)) return true;
+  }
+  return false;
+}
+
+// A solid volume's ground box, when the volume stands on the ground up to roof height.
+std::optional<GroundBox> groundBoxOf(const Collider& collider) {
+  const WorldBox box = worldBoxOf(collider);
+  if (box.centre.y + box.halfExtents.y < kAboveGround || box.centre.y - box.halfExtents.y > kRoofHeight) {
+    return std::nullopt;
+  }
+  return GroundBox{{box.centre.x, box.centre.z, box.yaw}, box.halfExtents.x, box.halfExtents.z};
 }
 
 void collectColliders(const SceneObject& object, std::vector<const Collider*>& found) {
@@ -134,21 +168,39 @@ PlanarPose DrivenVehicle::centredOn(double x, double z, double yaw) const {
 namespace visible_level {
 
 std::vector<GroundBox> obstacles(Engine& engine, const vehicle::VehicleController& driven) {
+  const std::set<const SceneObject*> animated = animatedObjects(engine);
   std::vector<GroundBox> found;
   engine.scenes().forEachLoadedBehaviour([&](Behaviour& behaviour) {
     const auto* collider = dynamic_cast<const Collider*>(&behaviour);
     if (!collider || collider->isTrigger || !collider->isActiveAndEnabled() || drivenBy(*collider, driven)) return;
-    if (moving(*collider)) return;
-    const WorldBox box = worldBoxOf(*collider);
-    if (box.centre.y + box.halfExtents.y < kAboveGround || box.centre.y - box.halfExtents.y > kRoofHeight) return;
-    found.push_back({{box.centre.x, box.centre.z, box.yaw}, box.halfExtents.x, box.halfExtents.z});
+    if (moving(*collider) || movedBy(*collider, animated)) return;
+    if (const auto box = groundBoxOf(*collider)) found.push_back(*box);
   });
+  return found;
+}
+
+std::vector<Ref<Collider>> animatedVolumes(Engine& engine) {
+  const std::set<const SceneObject*> animated = animatedObjects(engine);
+  std::vector<Ref<Collider>> found;
+  engine.scenes().forEachLoadedBehaviour([&](Behaviour& behaviour) {
+    auto* collider = dynamic_cast<Collider*>(&behaviour);
+    if (collider && !collider->isTrigger && movedBy(*collider, animated)) found.push_back(collider);
+  });
+  return found;
+}
+
+std::vector<GroundBox> standingIn(const std::vector<Ref<Collider>>& volumes) {
+  std::vector<GroundBox> found;
+  for (const Ref<Collider>& collider : volumes) {
+    if (!collider || !collider->isActiveAndEnabled()) continue;
+    if (const auto box = groundBoxOf(*collider)) found.push_back(*box);
+  }
   return found;
 }
 
 std::vector<Bay> bays(Engine& engine) {
   std::vector<Bay> found;
-  for (const char* tag : {game::tags::kHandOverBay, game::tags::kFinalBay}) {
+  for (const std::string_view tag : {game::tags::kPickUpStop, game::tags::kHandOverBay, game::tags::kFinalBay}) {
     for (const SceneObject* object : engine.scenes().findAllWithTag(tag)) {
       if (!object->activeInHierarchy()) continue;
       const Collider* trigger = object->getComponent<Collider>();
@@ -157,7 +209,8 @@ std::vector<Bay> bays(Engine& engine) {
       found.push_back({object,
                        object->path(),
                        {centre.x, centre.z, yawOf(object->transform().forward())},
-                       tag == std::string_view(game::tags::kHandOverBay)});
+                       tag == game::tags::kHandOverBay,
+                       tag == game::tags::kPickUpStop});
     }
   }
   return found;
@@ -177,9 +230,18 @@ std::vector<Zone> zones(Engine& engine) {
     for (const SceneObject* object : engine.scenes().findAllWithTag(kind.tag)) {
       if (!object->activeInHierarchy()) continue;
       const Collider* trigger = object->getComponent<Collider>();
-      const glm::vec3 centre =
-          trigger ? object->transform().transformPoint(trigger->center) : object->transform().position();
-      found.push_back({object, object->path(), kind.kind, {centre.x, centre.z, yawOf(object->transform().forward())}});
+      Zone zone{object, object->path(), kind.kind, {0.0, 0.0, yawOf(object->transform().forward())}};
+      if (trigger) {
+        const WorldBox box = worldBoxOf(*trigger);
+        zone.centre.x = box.centre.x;
+        zone.centre.z = box.centre.z;
+        zone.halfWidth = box.halfExtents.x;
+        zone.halfLength = box.halfExtents.z;
+      } else {
+        zone.centre.x = object->transform().position().x;
+        zone.centre.z = object->transform().position().z;
+      }
+      found.push_back(zone);
     }
   }
   return found;

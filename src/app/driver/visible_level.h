@@ -33,12 +33,14 @@ struct DrivenVehicle {
   PlanarPose centredOn(double x, double z, double yaw) const;
 };
 
-// A bay the level shows: a final bay ("End") or a hand-over bay ("checkPoint"), centred where its trigger volume is.
+// A bay the level shows: a final bay ("End"), a hand-over bay ("checkPoint") or the stop by a trash can where the
+// garbage truck parks for its pick-up ("PickUp"), centred where its trigger volume is.
 struct Bay {
   const SceneObject* object = nullptr;
   std::string path;
   PlanarPose centre;
   bool handOver = false;
+  bool pickUp = false;
 };
 
 // A scored zone on the way: a turn ("Left", "Right"), a traffic light's zone ("Signal"), a stop point ("Hazard").
@@ -48,6 +50,8 @@ struct Zone {
   std::string path;
   Kind kind = Kind::Left;
   PlanarPose centre;
+  double halfWidth = 0.0;   // m of its area to each side of the centre, across its yaw
+  double halfLength = 0.0;  // m ahead and behind, along its yaw
 };
 
 // Something that moves on its own: a traffic car, a pedestrian. Seen where it is and how fast it goes.
@@ -65,7 +69,15 @@ namespace visible_level {
 // move by themselves: walls, kerbs, cones, parked and other vehicles. The ground itself is not one.
 std::vector<GroundBox> obstacles(Engine& engine, const vehicle::VehicleController& driven);
 
-// The bays that are shown, hand-over bays first.
+// The solid volumes that an animation of the level moves: barrier arms, sliding blocks. Where one stands now says
+// little about where it stands when the vehicle gets there (an arm down now is up by then), so plans do not go
+// round them; the driver waits while one stands in its way (standingIn).
+std::vector<Ref<Collider>> animatedVolumes(Engine& engine);
+
+// Those of `volumes` that stand on the ground up to roof height now, as they stand.
+std::vector<GroundBox> standingIn(const std::vector<Ref<Collider>>& volumes);
+
+// The bays that are shown, in the order they are driven to: pick-up stops, hand-over bays, the final bay.
 std::vector<Bay> bays(Engine& engine);
 
 // The scored zones shown.

@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/planner/obstacle_map.h"
+
 namespace curbside::app::way_rules {
 
 namespace {
 
-constexpr double kLookAhead = 12.0;     // m of the path ahead kept clear
-constexpr double kClearance = 2.5;      // m around the path's middle line that something moving may not come within
-constexpr double kForesight = 3.0;      // s ahead that a mover's way is foreseen
-constexpr double kForesightStep = 0.5;  // s
+constexpr double kLookAhead = 12.0;      // m of the path ahead kept clear
+constexpr double kClearance = 2.5;       // m around the path's middle line that something moving may not come within
+constexpr double kForesight = 3.0;       // s ahead that a mover's way is foreseen
+constexpr double kForesightStep = 0.5;   // s
+constexpr double kBlockAhead = 10.0;     // m of the path ahead looked along for something an animation moves
+constexpr double kBlockClearance = 0.3;  // m kept from it
 
 }  // namespace
 
@@ -26,6 +30,17 @@ std::vector<Zone> inDrivingOrder(std::vector<Zone> shown, const std::set<std::st
     ordered.push_back(*nearest);
     shown.erase(nearest);
   }
+  return ordered;
+}
+
+std::vector<Zone> before(std::vector<Zone> ordered, double x, double z, double stopX, double stopZ) {
+  const auto taken = std::find_if(ordered.begin(), ordered.end(), [&](const Zone& zone) {
+    const bool stopFirst = std::hypot(stopX - x, stopZ - z) < std::hypot(zone.centre.x - x, zone.centre.z - z);
+    x = zone.centre.x;
+    z = zone.centre.z;
+    return stopFirst;
+  });
+  ordered.erase(taken, ordered.end());
   return ordered;
 }
 
@@ -68,6 +83,20 @@ bool mustGiveWay(const std::vector<Mover>& movers, const PathFollower& follower,
     }
   }
   return false;
+}
+
+std::optional<double> distanceToBlock(const std::vector<GroundBox>& volumes, const PathFollower& follower,
+                                      const DrivenVehicle& vehicle) {
+  if (volumes.empty()) return std::nullopt;
+  const std::vector<PathPoint>& points = follower.points();
+  const PlanarPose& at = points[follower.nearest()].pose;
+  // Ground wide enough that only the volumes can block the vehicle on this stretch of path.
+  const double reach = kBlockAhead + vehicle.shape.front + vehicle.shape.rear + 10.0;
+  const ObstacleMap map(volumes, {{at.x, at.z, 0.0}, reach, reach}, vehicle.shape, kBlockClearance);
+  for (std::size_t i = follower.nearest(); i < points.size() && follower.distanceTo(i) < kBlockAhead; ++i) {
+    if (map.blocked(points[i].pose)) return std::max(follower.distanceTo(i), 0.0);
+  }
+  return std::nullopt;
 }
 
 }  // namespace curbside::app::way_rules

@@ -11,17 +11,6 @@ constexpr double kLargestBox = 2000.0;   // m of half extent; a larger box is cu
 constexpr double kLargestArea = 2000.0;  // m across
 constexpr int kMostCells = 512;          // per side
 
-struct Axes {
-  double sideX, sideZ;  // the box's own x axis on the ground
-  double fwdX, fwdZ;    // its own z axis
-};
-
-Axes axesOf(double yaw) {
-  const double s = std::sin(yaw);
-  const double c = std::cos(yaw);
-  return {c, -s, s, c};
-}
-
 bool sane(const GroundBox& box) {
   const double values[] = {box.centre.x, box.centre.z, box.centre.yaw, box.halfX, box.halfZ};
   for (double value : values) {
@@ -32,15 +21,13 @@ bool sane(const GroundBox& box) {
 }
 
 // Half the length of `box` seen along the unit direction (dx, dz).
-double reach(const GroundBox& box, const Axes& axes, double dx, double dz) {
+double reach(const GroundBox& box, const GroundAxes& axes, double dx, double dz) {
   return box.halfX * std::abs(axes.sideX * dx + axes.sideZ * dz) +
          box.halfZ * std::abs(axes.fwdX * dx + axes.fwdZ * dz);
 }
 
 // Separating axes: two rectangles overlap unless one of their four edge directions parts them.
-bool overlap(const GroundBox& a, const GroundBox& b) {
-  const Axes axesA = axesOf(a.centre.yaw);
-  const Axes axesB = axesOf(b.centre.yaw);
+bool overlap(const GroundBox& a, const GroundAxes& axesA, const GroundBox& b, const GroundAxes& axesB) {
   const double dx = b.centre.x - a.centre.x;
   const double dz = b.centre.z - a.centre.z;
   const double directions[4][2] = {
@@ -54,8 +41,7 @@ bool overlap(const GroundBox& a, const GroundBox& b) {
   return true;
 }
 
-double distanceToBox(const GroundBox& box, double x, double z) {
-  const Axes axes = axesOf(box.centre.yaw);
+double distanceToBox(const GroundBox& box, const GroundAxes& axes, double x, double z) {
   const double dx = x - box.centre.x;
   const double dz = z - box.centre.z;
   const double alongSide = std::max(std::abs(dx * axes.sideX + dz * axes.sideZ) - box.halfX, 0.0);
@@ -68,14 +54,19 @@ double boundingRadius(const GroundBox& box) { return std::hypot(box.halfX, box.h
 }  // namespace
 
 ObstacleMap::ObstacleMap(std::vector<GroundBox> obstacles, const GroundBox& area, const VehicleShape& shape,
-                         double clearance)
+                         double clearance, std::vector<GroundBox> laneEdges)
     : area_(area), shape_(shape), clearance_(clearance) {
-  std::erase_if(obstacles, [](const GroundBox& box) { return !sane(box); });
-  for (GroundBox& box : obstacles) {
-    box.halfX = std::min(box.halfX, kLargestBox);
-    box.halfZ = std::min(box.halfZ, kLargestBox);
+  for (std::vector<GroundBox>* boxes : {&obstacles, &laneEdges}) {
+    std::erase_if(*boxes, [](const GroundBox& box) { return !sane(box); });
+    for (GroundBox& box : *boxes) {
+      box.halfX = std::min(box.halfX, kLargestBox);
+      box.halfZ = std::min(box.halfZ, kLargestBox);
+    }
   }
+  solid_ = obstacles.size();
   obstacles_ = std::move(obstacles);
+  obstacles_.insert(obstacles_.end(), laneEdges.begin(), laneEdges.end());
+  for (const GroundBox& box : obstacles_) axes_.push_back(GroundAxes::of(box.centre.yaw));
   area_.centre.yaw = 0.0;
   if (!sane(area_)) area_ = {{}, 0.0, 0.0};
   area_.halfX = std::min(area_.halfX, kLargestArea / 2.0);
@@ -112,7 +103,7 @@ bool ObstacleMap::anyNear(double x, double z, double radius, Test&& test) const 
   for (int r = range.firstRow; r <= range.lastRow; ++r) {
     for (int c = range.firstColumn; c <= range.lastColumn; ++c) {
       for (std::uint32_t i : cells_[cellIndex(c, r)]) {
-        if (test(obstacles_[i])) return true;
+        if (test(obstacles_[i], axes_[i], i < solid_)) return true;
       }
     }
   }
@@ -120,21 +111,31 @@ bool ObstacleMap::anyNear(double x, double z, double radius, Test&& test) const 
 }
 
 bool ObstacleMap::blocked(const PlanarPose& pose) const {
+  const double sin = std::sin(pose.yaw);
+  const double cos = std::cos(pose.yaw);
   const double middle = (shape_.front - shape_.rear) / 2.0;
-  GroundBox body{{pose.x + std::sin(pose.yaw) * middle, pose.z + std::cos(pose.yaw) * middle, pose.yaw},
-                 shape_.halfWidth + clearance_,
-                 (shape_.front + shape_.rear) / 2.0 + clearance_};
+  const GroundBox body{{pose.x + sin * middle, pose.z + cos * middle, pose.yaw},
+                       shape_.halfWidth + clearance_,
+                       (shape_.front + shape_.rear) / 2.0 + clearance_};
+  const double axles = shape_.wheelbase / 2.0;
+  const GroundBox wheelbase{{pose.x + sin * axles, pose.z + cos * axles, pose.yaw}, body.halfX, axles};
   const double radius = boundingRadius(body);
   if (std::abs(body.centre.x - area_.centre.x) + radius > area_.halfX ||
       std::abs(body.centre.z - area_.centre.z) + radius > area_.halfZ) {
     return true;
   }
-  return anyNear(body.centre.x, body.centre.z, radius, [&](const GroundBox& box) { return overlap(body, box); });
+  const GroundAxes axes = GroundAxes::of(pose.yaw);
+  return anyNear(body.centre.x, body.centre.z, radius,
+                 [&](const GroundBox& box, const GroundAxes& boxAxes, bool solid) {
+                   return overlap(solid ? body : wheelbase, axes, box, boxAxes);
+                 });
 }
 
 bool ObstacleMap::near(double x, double z, double distance) const {
   if (std::abs(x - area_.centre.x) > area_.halfX || std::abs(z - area_.centre.z) > area_.halfZ) return true;
-  return anyNear(x, z, distance, [&](const GroundBox& box) { return distanceToBox(box, x, z) <= distance; });
+  return anyNear(x, z, distance, [&](const GroundBox& box, const GroundAxes& axes, bool) {
+    return distanceToBox(box, axes, x, z) <= distance;
+  });
 }
 
 }  // namespace curbside::app

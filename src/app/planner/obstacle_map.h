@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -15,17 +16,30 @@ struct GroundBox {
   double halfZ = 0.5;  // m
 };
 
+// The directions of a box's own axes on the ground: worked out once for the many questions asked about the box.
+struct GroundAxes {
+  double sideX, sideZ;  // its x axis
+  double fwdX, fwdZ;    // its z axis
+
+  static GroundAxes of(double yaw) { return {std::cos(yaw), -std::sin(yaw), std::sin(yaw), std::cos(yaw)}; }
+};
+
 // The ground area a plan may use and what stands on it. Asks whether a vehicle, with a clearance all round, would
 // touch anything or leave the area at a pose. Obstacles are sorted into square cells so that one question looks
 // only at the few that stand near the vehicle.
+//
+// Lane edges (the lines along rows of cones) are not crossed, but they are not solid either: the vehicle's nose and
+// tail may reach over one, as they reach between the cones at the back of a bay; what lies between its axles may not.
 class ObstacleMap {
  public:
   // `area` is the ground that may be driven on (axis-aligned: its yaw is ignored). A hostile level must not make the
   // map enormous: boxes with numbers that are not finite are dropped, larger ones cut down to a size that still
   // covers the largest area, and an area that is not finite is no area at all.
-  ObstacleMap(std::vector<GroundBox> obstacles, const GroundBox& area, const VehicleShape& shape, double clearance);
+  ObstacleMap(std::vector<GroundBox> obstacles, const GroundBox& area, const VehicleShape& shape, double clearance,
+              std::vector<GroundBox> laneEdges = {});
 
-  // Whether the vehicle with its rear axle at `pose` overlaps an obstacle or leaves the area.
+  // Whether the vehicle with its rear axle at `pose` overlaps an obstacle, lays its wheelbase over a lane edge or
+  // leaves the area.
   bool blocked(const PlanarPose& pose) const;
   // Whether a point on the ground lies within `distance` of an obstacle (or outside the area).
   bool near(double x, double z, double distance) const;
@@ -39,12 +53,14 @@ class ObstacleMap {
     int firstColumn, lastColumn, firstRow, lastRow;
   };
   CellRange cellsAround(double x, double z, double radius) const;
-  // Whether `test` holds for an obstacle registered in a cell within `radius` of (x, z).
+  // Whether `test(box, axes, solid)` holds for an obstacle registered in a cell within `radius` of (x, z).
   template <class Test>
   bool anyNear(double x, double z, double radius, Test&& test) const;
   std::size_t cellIndex(int column, int row) const { return static_cast<std::size_t>(row * columns_ + column); }
 
-  std::vector<GroundBox> obstacles_;
+  std::vector<GroundBox> obstacles_;  // the solid ones first, then the lane edges
+  std::vector<GroundAxes> axes_;      // per obstacle
+  std::size_t solid_ = 0;             // how many are solid
   GroundBox area_;
   VehicleShape shape_;
   double clearance_;

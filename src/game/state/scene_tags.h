@@ -22,4 +22,7 @@ inline constexpr const char* kLeftTurn = "Left";
 inline constexpr const char* kRightTurn = "Right";
 inline constexpr const char* kSignalZone = "Signal";
 
+// The stop by a trash can where the garbage truck parks for its pick-up (a ParkedActions trigger).
+inline constexpr const char* kPickUpStop = "PickUp";
+
 }  // namespace curbside::game::tags

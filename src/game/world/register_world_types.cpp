@@ -17,6 +17,7 @@
 #include "game/world/props/my_test.h"
 #include "game/world/props/rotate_around.h"
 #include "game/world/props/scaling_object.h"
+#include "game/world/props/walking_legs.h"
 #include "game/world/traffic/garbage_truck.h"
 #include "game/world/traffic/level_vehicle.h"
 #include "game/world/traffic/my_way_point.h"
@@ -35,6 +36,7 @@ void registerWorldTypes(TypeRegistry& types) {
   ChainBreak::registerType(types);
   AnimateArrowScript::registerType(types);
   ScalingObject::registerType(types);
+  WalkingLegs::registerType(types);
   DirectionArrowAnim::registerType(types);
   BackLightsEffect::registerType(types);
   IKHandling::registerType(types);

@@ -40,6 +40,12 @@ std::string trafficLight(float x, float z) {
          R"(], "children": [{"name": "Green", "active": false, "position": [0, 3, 0]}]})";
 }
 
+// The stop by a trash can where a garbage truck parks for its pick-up: a trigger tagged "PickUp", 3.5 m by 9 m.
+std::string pickUpStop(float z) {
+  return R"({"name": "PickUp", "tag": "PickUp", "position": [0, 0, )" + std::to_string(z) +
+         R"(], "components": [{"type": "BoxCollider", "isTrigger": true, "center": [0, 1, 0], "size": [3.5, 2, 9]}]})";
+}
+
 class PlannedDriverTest : public DriverFixture {
  protected:
   void load(const std::string& extra) {
@@ -151,6 +157,68 @@ TEST_F(PlannedDriverTest, WaitsForGreenBeforeATrafficLight) {
   ASSERT_TRUE(driveFor(60.0)) << driver_->where();
   expectParkedAt(0.f, 32.f, 0.f);
   EXPECT_EQ(driver_->plans(), 1u) << "waiting is not being stuck";
+}
+
+// Green as the car reaches the light, red once its rear axle is over the light's zone: the zone scores as the car
+// leaves it, so the driver holds inside until green.
+TEST_F(PlannedDriverTest, HoldsInsideALightsZoneThatTurnsRedThere) {
+  load(zone("LightZone", "Signal", 0.f, 16.f) + "," + trafficLight(3.f, 18.f) + "," + bay(0.f, 36.f));
+  object("Light/Green").setActive(true);
+  const bool parked = driveFor(20.0, [&](int) {
+    if (carPosition().z > 17.f) object("Light/Green").setActive(false);
+  });
+  EXPECT_FALSE(parked);
+  EXPECT_FALSE(driver_->failed()) << driver_->where();
+  EXPECT_NEAR(car().speed(), 0.f, 0.5f);
+  // The zone reaches to z = 20; the car's back is 2.2 m behind its origin.
+  EXPECT_LT(carPosition().z - 2.2f, 20.f) << "held inside the zone";
+  object("Light/Green").setActive(true);
+  ASSERT_TRUE(driveFor(60.0)) << driver_->where();
+  expectParkedAt(0.f, 36.f, 0.f);
+}
+
+// The game's part at a pick-up stop: once the car stands parked in it, the driving display goes for three seconds
+// while the truck's arm works.
+struct PickUpAtStop {
+  bool away = false;  // the display went away
+  int backAt = 0;     // the frame it comes back at
+  void operator()(SceneObject& display, const vehicle::VehicleController& car, float z, int frame) {
+    if (!away && car.neutralGear && z > 10.f && z < 18.f) {
+      display.setActive(false);
+      away = true;
+      backAt = frame + 180;
+    }
+    if (away && frame == backAt) display.setActive(true);
+  }
+};
+
+TEST_F(PlannedDriverTest, ParksAtAPickUpStopFirstAndDrivesOnWhenTheDisplayIsBack) {
+  load(pickUpStop(14.f) + "," + bay(0.f, 34.f));
+  PickUpAtStop pickUp;
+  const bool done = driveFor(90.0, [&](int frame) { pickUp(object("Display"), car(), carPosition().z, frame); });
+  ASSERT_TRUE(done) << driver_->where();
+  EXPECT_TRUE(pickUp.away);
+  const auto& pressed = cockpit().pressed;
+  const auto firstPark = std::find(pressed.begin(), pressed.end(), "park");
+  ASSERT_NE(firstPark, pressed.end());
+  EXPECT_NEAR(cockpit().pressedAtZ[static_cast<std::size_t>(firstPark - pressed.begin())], 14.f, 2.f);
+  expectParkedAt(0.f, 34.f, 0.f);
+}
+
+// A round whose last pick-up ends the level: once the display is back there is nothing left to drive to.
+TEST_F(PlannedDriverTest, IsDoneWhenTheDisplayComesBackAfterTheLastPickUp) {
+  load(pickUpStop(14.f));
+  PickUpAtStop pickUp;
+  int frames = 0;
+  const bool done = driveFor(60.0, [&](int frame) {
+    pickUp(object("Display"), car(), carPosition().z, frame);
+    frames = frame;
+  });
+  ASSERT_TRUE(done) << driver_->where();
+  EXPECT_EQ(driver_->where(), "done");
+  EXPECT_TRUE(pickUp.away);
+  EXPECT_GE(frames, pickUp.backAt) << "not done while the display was away";
+  EXPECT_NEAR(carPosition().z, 14.f, 2.f);
 }
 
 }  // namespace

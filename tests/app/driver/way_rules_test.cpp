@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace curbside::app {
 namespace {
@@ -22,6 +23,21 @@ TEST(WayRulesTest, VisitsTheZonesNearestFirstFromEachInTurnAndLeavesOutThosePass
   EXPECT_EQ(ordered[0].path, "turn");
   EXPECT_EQ(ordered[1].path, "light");
   EXPECT_EQ(ordered[2].path, "bay side");
+}
+
+// A stop on the way (a pick-up by a can, a hand-over bay) takes the zones before it: the turn at the corner comes
+// first, the light beyond the stop after it.
+TEST(WayRulesTest, AStopOnTheWayTakesTheZonesNearerThanItselfInTurn) {
+  const std::vector<Zone> ordered = {zoneAt("turn", 0, 50), zoneAt("light", 30, 50), zoneAt("far turn", 80, 50)};
+  struct Case {
+    double stopX, stopZ;
+    std::size_t taken;
+  };
+  for (const Case& c : {Case{20, 48, 1}, Case{0, 20, 0}, Case{60, 48, 2}, Case{90, 48, 3}}) {
+    const std::vector<Zone> before = way_rules::before(ordered, 0.0, 0.0, c.stopX, c.stopZ);
+    ASSERT_EQ(before.size(), c.taken) << "stop at " << c.stopX << ", " << c.stopZ;
+    for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(before[i].path, ordered[i].path);
+  }
 }
 
 TEST(WayRulesTest, AsksForTheIndicatorOfEachZone) {
@@ -57,6 +73,36 @@ INSTANTIATE_TEST_SUITE_P(Movers, WayRulesGiveWayTest,
                                            GiveWayCase{"crossing_far_ahead", {-6, 30, 2.0, 0}, false},
                                            GiveWayCase{"crossing_away", {3, 8, 2.0, 0}, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct BlockCase {
+  const char* name;
+  GroundBox volume;
+  std::optional<double> distance;  // m along the path to the first pose that touches it
+};
+
+class WayRulesBlockTest : public ::testing::TestWithParam<BlockCase> {};
+
+// The vehicle drives up +z from the origin, its body reaching 3.3 m ahead of the rear axle (VehicleShape's default):
+// a barrier arm across the way is seen as far ahead as the body would first touch it, within 10 m of path.
+TEST_P(WayRulesBlockTest, MeasuresTheWayToWhatAnAnimationMovesIntoThePath) {
+  std::vector<PathPoint> points;
+  for (int i = 0; i <= 200; ++i) points.push_back({{0, 0.2 * i, 0}, false});
+  const PathFollower follower(points, VehicleShape{});
+  DrivenVehicle vehicle;
+  const auto distance = way_rules::distanceToBlock({GetParam().volume}, follower, vehicle);
+  ASSERT_EQ(distance.has_value(), GetParam().distance.has_value()) << GetParam().name;
+  if (distance) {
+    EXPECT_NEAR(*distance, *GetParam().distance, 0.21) << GetParam().name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Volumes, WayRulesBlockTest,
+    ::testing::Values(BlockCase{"arm_across_the_way", {{0, 10, 0}, 3.6, 0.09}, 10 - 0.09 - 3.3 - 0.3},
+                      BlockCase{"arm_across_far_ahead", {{0, 20, 0}, 3.6, 0.09}, std::nullopt},
+                      BlockCase{"block_beside_the_way", {{4, 8, 0}, 0.7, 0.7}, std::nullopt},
+                      BlockCase{"block_on_the_vehicle", {{0, 1, 0}, 0.7, 0.7}, 0.0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace curbside::app

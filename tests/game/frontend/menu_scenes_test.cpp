@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/register_all_types.h"
@@ -11,6 +14,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/frontend/bg_sound_controller.h"
@@ -75,6 +79,36 @@ TEST_F(MenuScenesTest, EveryMenuSceneLoads) {
     SCOPED_TRACE(name);
     EXPECT_NO_THROW(engine->scenes().loadNow(name));
     EXPECT_NO_THROW(run(0.2));
+  }
+}
+
+// The garage shows each vehicle as the game drives it: the model and size of its vehicle file's body, standing on
+// its wheels at the data sheet's wheelbase and track, on the turntable.
+TEST_F(MenuScenesTest, TheGarageShowsEveryVehicleAsItsVehicleFileMakesIt) {
+  engine->scenes().loadNow("VehicleSelection");
+  run(0.2);
+  const glm::vec3 turntableTop = find("Showcase/Turntable").transform().position() + glm::vec3(0, 0.05f, 0);
+  for (int n = 1; n <= 10; ++n) {
+    const std::string vehicle = "Showcase/Vehicle" + std::to_string(n);
+    SCOPED_TRACE(vehicle);
+    char file[32];
+    std::snprintf(file, sizeof file, "vehicle%02d.json", n);
+    std::ifstream in(std::filesystem::path(CURBSIDE_ASSETS_DIR) / "scenes/gameplay/vehicles" / file);
+    const nlohmann::json sheet = nlohmann::json::parse(in)["objects"][0];
+    const nlohmann::json& data = sheet["set"]["VehicleController"]["dataSheet"];
+    for (const nlohmann::json& child : sheet["children"]) {
+      if (child["name"] != "Body") continue;
+      const SceneObject& body = find(vehicle + "/Body");
+      EXPECT_EQ(body.getComponent<MeshRenderer>()->model, child["components"][0]["model"].get<std::string>());
+      const nlohmann::json& size = child["scale"];
+      EXPECT_EQ(body.transform().localScale(), glm::vec3(size[0], size[1], size[2]));
+    }
+    const float radius = data["wheelRadius"], wheelbase = data["wheelbase"], track = data["track"];
+    const glm::vec3 wheel = find(vehicle + "/WheelFrontRight").transform().localPosition();
+    EXPECT_NEAR(wheel.x, track / 2, 1e-3f);
+    EXPECT_NEAR(wheel.z, wheelbase / 2, 1e-3f);
+    EXPECT_NEAR(find(vehicle + "/WheelRearLeft").transform().position().y - radius, turntableTop.y, 1e-3f);
+    EXPECT_NEAR(find(vehicle + "/WheelFrontRight").transform().localScale().x, 2 * radius, 1e-3f);
   }
 }
 

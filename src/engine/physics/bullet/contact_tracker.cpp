@@ -10,12 +10,13 @@ namespace curbside {
 
 namespace {
 
-const btManifoldPoint* firstTouchingPoint(const btPersistentManifold& manifold) {
+const btManifoldPoint* closestPoint(const btPersistentManifold& manifold) {
+  const btManifoldPoint* closest = nullptr;
   for (int i = 0; i < manifold.getNumContacts(); ++i) {
     const btManifoldPoint& point = manifold.getContactPoint(i);
-    if (point.getDistance() <= 0) return &point;
+    if (!closest || point.getDistance() < closest->getDistance()) closest = &point;
   }
-  return nullptr;
+  return closest;
 }
 
 bool involves(const ColliderState& collider, const ColliderState* a, const ColliderState* b) {
@@ -43,8 +44,8 @@ void ContactTracker::collect(btDispatcher& dispatcher) {
 }
 
 void ContactTracker::read(const btPersistentManifold& manifold) {
-  const btManifoldPoint* point = firstTouchingPoint(manifold);
-  if (!point) return;
+  const btManifoldPoint* point = closestPoint(manifold);
+  if (!point || point->getDistance() > kHoldDistance) return;
   // Compound children have manifolds of their own; the point names the child on each side.
   Collider* a = CollisionOwner::colliderOf(*manifold.getBody0(), point->m_index0);
   Collider* b = CollisionOwner::colliderOf(*manifold.getBody1(), point->m_index1);
@@ -73,6 +74,7 @@ void ContactTracker::addTouch(ColliderState& a, ColliderState& b, const btPersis
   // Bullet's normal lies on body 1 and points toward body 0.
   touch.normalOnSecond = swapped ? -point.m_normalWorldOnB : point.m_normalWorldOnB;
   touch.impulse = impulse;
+  touch.touching = point.getDistance() <= 0;
   touches_.push_back(touch);
 }
 
@@ -97,14 +99,23 @@ void ContactTracker::settleTouches() {
   for (const Touch& touch : touches_) {
     if (!merged.empty() && merged.back().key == touch.key) {
       merged.back().impulse += touch.impulse;
+      merged.back().touching |= touch.touching;
     } else {
       merged.push_back(touch);
     }
   }
+  // Close but apart: a touch that goes on, never one that begins.
+  std::erase_if(merged, [&](Touch& touch) {
+    touch.began = !held(touch.key);
+    return touch.began && !touch.touching;
+  });
   touches_.swap(merged);
-  for (Touch& touch : touches_) {
-    touch.began = !std::binary_search(previousTouches_.begin(), previousTouches_.end(), touch.key);
-  }
+}
+
+bool ContactTracker::held(const Key& key) const {
+  const auto found = std::lower_bound(heldTouches_.begin(), heldTouches_.end(), key,
+                                      [](const HeldTouch& touch, const Key& wanted) { return touch.key < wanted; });
+  return found != heldTouches_.end() && found->key == key;
 }
 
 void ContactTracker::endStep() {
@@ -112,10 +123,19 @@ void ContactTracker::endStep() {
   for (const Overlap& overlap : overlaps_) {
     if (!overlap.dead) previousOverlaps_.push_back(overlap);
   }
-  previousTouches_.clear();
+  // Both lists are sorted by key: the step's touches start afresh, the others count one more step apart.
+  std::vector<HeldTouch> held;
+  auto previous = heldTouches_.begin();
+  const auto keepApart = [&](HeldTouch apart) {
+    if (++apart.stepsApart <= kHoldSteps) held.push_back(apart);
+  };
   for (const Touch& touch : touches_) {
-    if (!touch.dead) previousTouches_.push_back(touch.key);
+    for (; previous != heldTouches_.end() && previous->key < touch.key; ++previous) keepApart(*previous);
+    if (previous != heldTouches_.end() && previous->key == touch.key) ++previous;
+    if (!touch.dead) held.push_back({touch.key, 0});
   }
+  for (; previous != heldTouches_.end(); ++previous) keepApart(*previous);
+  heldTouches_.swap(held);
 }
 
 void ContactTracker::forget(const ColliderState& collider) {
@@ -125,7 +145,8 @@ void ContactTracker::forget(const ColliderState& collider) {
   std::erase_if(previousOverlaps_,
                 [&](const Overlap& overlap) { return involves(collider, overlap.trigger, overlap.other); });
   const std::uint64_t serial = collider.serial;
-  std::erase_if(previousTouches_, [&](const Key& key) { return key.first == serial || key.second == serial; });
+  std::erase_if(heldTouches_,
+                [&](const HeldTouch& touch) { return touch.key.first == serial || touch.key.second == serial; });
 }
 
 }  // namespace curbside

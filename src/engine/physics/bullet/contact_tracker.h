@@ -12,12 +12,16 @@ class ColliderState;
 
 // The step's overlapping and touching collider pairs, de-duplicated and compared with the previous step's pairs.
 // Overlaps of triggers are noted during the step's collision pass (TriggerDispatcher); touches of solid colliders
-// are read from the dispatcher's contact manifolds after the step (points at distance <= 0 only; a manifold keeps
-// points a little apart too). Pairs are ordered by the colliders' registration order, so reports come in the same
-// order on every run. A pair is marked dead when one of its colliders leaves the world, even while it is being
-// reported.
+// are read from the dispatcher's contact manifolds after the step. A touch begins at a point at distance <= 0 and
+// holds while the two stay within kHoldDistance, and through up to kHoldSteps steps without such a point: a body
+// pressed against another settles onto its surface, where the solver leaves it a hair above as often as a hair
+// inside and the narrow phase now and then finds no point at all for a step. That is one touch, not a new one each
+// time. Pairs are ordered by the colliders' registration order, so reports come in the same order on every run. A
+// pair is marked dead when one of its colliders leaves the world, even while it is being reported.
 class ContactTracker {
  public:
+  static constexpr btScalar kHoldDistance = 0.01;  // m between two colliders that still touch once they have met
+  static constexpr int kHoldSteps = 5;             // steps apart after which a touch has ended
   struct Key {
     std::uint64_t first = 0;
     std::uint64_t second = 0;
@@ -39,6 +43,7 @@ class ContactTracker {
     btVector3 point{0, 0, 0};
     btVector3 normalOnSecond{0, 0, 0};  // points from the second collider toward the first
     btScalar impulse = 0;
+    bool touching = false;  // a point at distance <= 0 in this step; otherwise only close enough to hold
     bool began = false;
     bool dead = false;
   };
@@ -68,7 +73,13 @@ class ContactTracker {
   std::vector<Overlap> exits_;
   std::vector<Touch> touches_;
   std::vector<Overlap> previousOverlaps_;
-  std::vector<Key> previousTouches_;
+  // The touches of the last steps, by key: steps since the pair last touched or held.
+  struct HeldTouch {
+    Key key;
+    int stepsApart = 0;
+  };
+  bool held(const Key& key) const;
+  std::vector<HeldTouch> heldTouches_;
 };
 
 }  // namespace curbside

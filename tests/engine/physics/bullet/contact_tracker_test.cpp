@@ -187,5 +187,44 @@ TEST_F(ContactReports, AKinematicBodyMeetsDynamicBodiesButNotStaticOnes) {
   EXPECT_GT(object("crate").transform().position().z, 3.2f);  // pushed away
 }
 
+// A crate floating beside a wall, moved only by the velocities the test gives it.
+constexpr const char* kWallScene = R"({"objects": [
+  {"name": "wall", "position": [0, 0, -1.5], "components": [{"type": "BoxCollider", "size": [4, 2, 1]}]},
+  {"name": "crate", "components": [
+    {"type": "RigidBody", "useGravity": false, "freezeRotationX": true, "freezeRotationY": true,
+     "freezeRotationZ": true}, {"type": "BoxCollider"}, {"type": "PhysicsJournal"}]}]})";
+
+class HeldContact : public ContactReports {
+ protected:
+  void SetUp() override { loadScene("Wall", kWallScene); }
+  // Moves the crate along z at `speed` for `steps` physics steps.
+  void glide(float speed, int steps) {
+    for (int i = 0; i < steps; ++i) {
+      component<RigidBody>("crate").setVelocity({0, 0, speed});
+      physicsSteps(1);
+    }
+  }
+  // The crate's gap to the wall, in m (its back face stands at z - 0.5, the wall's front face at z = -1).
+  float gap() { return object("crate").transform().position().z - 0.5f + 1.f; }
+};
+
+// Pressed against the wall, the crate rests on its surface, a hair inside or a hair outside from step to step: one
+// touch, however often that happens. Apart by more than that, it touches anew when it comes back.
+TEST_F(HeldContact, BeginsOnceWhileTheTwoStayAHairApartAndAgainAfterParting) {
+  glide(-1.f, 60);
+  ASSERT_EQ(journal("crate").contacts, 1);
+  for (int i = 0; i < 5; ++i) {
+    glide(0.06f, 3);
+    EXPECT_GT(gap(), 0.f);
+    EXPECT_LT(gap(), 0.01f);
+    glide(-1.f, 10);
+  }
+  EXPECT_EQ(journal("crate").contacts, 1);
+  glide(1.f, 30);
+  EXPECT_GT(gap(), 0.2f);
+  glide(-1.f, 60);
+  EXPECT_EQ(journal("crate").contacts, 2);
+}
+
 }  // namespace
 }  // namespace curbside::test
