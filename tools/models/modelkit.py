@@ -112,6 +112,20 @@ def extrusion(name, mat, profile, z0, z1, bevel=0.0, segments=2):
     return _bevelled(obj, bevel, segments)
 
 
+def quad(name, mat, corners, facing):
+    """One flat face through four game-space corners, turned to face the game-space direction `facing`: detail
+    that is only ever seen from one side (window panes on a facade) at a sixth of a box's triangles."""
+    mesh = bpy.data.meshes.new(name)
+    b = bmesh.new()
+    face = b.faces.new([b.verts.new(to_blender(*c)) for c in corners])
+    face.normal_update()
+    if face.normal.dot(to_blender(*facing)) < 0.0:
+        face.normal_flip()
+    b.to_mesh(mesh)
+    b.free()
+    return _object(name, mesh, mat)
+
+
 def frustum(name, mat, bottom, top):
     """A solid between two rings of four game-space points (front left, front right, back right, back left): a
     car's glass house, narrower at the roof."""

@@ -213,20 +213,28 @@ def building(floors, across, along):
 
 
 def window(glass, frame, face, middle, base, door, hx, hz):
-    """A pane set just proud of face `face` (0 front -z, 1 back +z, 2 left -x, 3 right +x) with a sill under it; the
-    front's middle window of the ground floor is the door, down to the ground."""
+    """A pane just proud of face `face` (0 front -z, 1 back +z, 2 left -x, 3 right +x) with a sill under it, as
+    the faces a passer-by sees (a window is on every storey of every face, so it must be cheap); the front's middle
+    window of the ground floor is the door, down to the ground."""
     low, high, half = (base, base + 2.5, 0.7) if door else (base + 0.9, base + 2.5, 1.1)
     out = -1 if face in (0, 2) else 1
     wall = (hz if face < 2 else hx) * out
+    facing = (0, 0, out) if face < 2 else (out, 0, 0)
 
-    def piece(name, mat, a0, a1, y0, y1, d0, d1):  # a along the face, d out of it
-        if face < 2:
-            return kit.box(name, mat, (a0, y0, wall + min(d0, d1) * out), (a1, y1, wall + max(d0, d1) * out))
-        return kit.box(name, mat, (wall + min(d0 * out, d1 * out), y0, a0), (wall + max(d0 * out, d1 * out), y1, a1))
+    def at(along, y, depth):  # a point `along` the face, `depth` out of it
+        off = wall + depth * out
+        return (along, y, off) if face < 2 else (off, y, along)
 
-    pieces = [piece("Pane", frame if door else glass, middle - half, middle + half, low, high, -0.01, 0.03)]
+    def upright(name, mat, a0, a1, y0, y1, depth):
+        return kit.quad(name, mat, [at(a0, y0, depth), at(a1, y0, depth), at(a1, y1, depth), at(a0, y1, depth)],
+                        facing)
+
+    pieces = [upright("Pane", frame if door else glass, middle - half, middle + half, low, high, 0.03)]
     if not door:
-        pieces.append(piece("Sill", frame, middle - half - 0.1, middle + half + 0.1, low - 0.12, low, -0.01, 0.1))
+        s0, s1 = middle - half - 0.1, middle + half + 0.1
+        pieces.append(upright("Sill", frame, s0, s1, low - 0.12, low, 0.1))
+        pieces.append(kit.quad("SillTop", frame, [at(s0, low, 0.0), at(s1, low, 0.0), at(s1, low, 0.1),
+                                                  at(s0, low, 0.1)], (0, 1, 0)))
     return pieces
 
 

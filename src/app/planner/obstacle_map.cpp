@@ -111,8 +111,9 @@ bool ObstacleMap::anyNear(double x, double z, double radius, Test&& test) const 
 }
 
 bool ObstacleMap::blocked(const PlanarPose& pose) const {
-  const double sin = std::sin(pose.yaw);
-  const double cos = std::cos(pose.yaw);
+  const GroundAxes axes = GroundAxes::of(pose.yaw);
+  const double sin = axes.fwdX;
+  const double cos = axes.fwdZ;
   const double middle = (shape_.front - shape_.rear) / 2.0;
   const GroundBox body{{pose.x + sin * middle, pose.z + cos * middle, pose.yaw},
                        shape_.halfWidth + clearance_,
@@ -124,7 +125,6 @@ bool ObstacleMap::blocked(const PlanarPose& pose) const {
       std::abs(body.centre.z - area_.centre.z) + radius > area_.halfZ) {
     return true;
   }
-  const GroundAxes axes = GroundAxes::of(pose.yaw);
   return anyNear(body.centre.x, body.centre.z, radius,
                  [&](const GroundBox& box, const GroundAxes& boxAxes, bool solid) {
                    return overlap(solid ? body : wheelbase, axes, box, boxAxes);

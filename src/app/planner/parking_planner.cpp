@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <queue>
+#include <tuple>
 #include <unordered_map>
 
 #include "app/planner/distance_field.h"
@@ -32,6 +33,8 @@ constexpr int kFarShotEvery = 8;             // farther away, every so many pose
 constexpr double kGoalTolerance = 0.15;      // m and ...
 constexpr double kGoalYawTolerance = 0.05;   // ... rad at which an explored pose is the goal
 constexpr std::size_t kClockEvery = 256;     // poses between looks at the clock
+constexpr double kGridStretch = 1.09;        // the grid's way round is at most this much longer than the true one ...
+constexpr double kGridSlack = 1.5;           // ... and this many metres for the cells at its ends
 
 struct Node {
   PlanarPose pose;
@@ -74,12 +77,21 @@ class Search {
       if (!finite(goal)) return finish(plan, began);
     }
     push({start, 0.0, -1, {}, 2});
-    while (!frontier_.empty() && plan.explored < budget_.nodes) {
-      if (plan.explored % kClockEvery == 0 && elapsed(began) > budget_.seconds) break;
-      const auto [estimate, index] = frontier_.top();
+    for (std::size_t turn = 0; !frontier_.empty() && plan.explored < budget_.nodes; ++turn) {
+      if (turn % kClockEvery == 0 && elapsed(began) > budget_.seconds) break;
+      const auto [estimate, index, curvesKnown] = frontier_.top();
       frontier_.pop();
       const Node node = nodes_[static_cast<std::size_t>(index)];
       if (node.cost > bestCost_[keyOf(node.pose)] + 1e-9) continue;
+      // The curves into the goals are the dear part of the estimate: worked out only for the poses taken from the
+      // frontier, which then go back into it if the curves say they lie farther from a goal than the way round.
+      if (!curvesKnown) {
+        const double full = node.cost + remaining(node.pose);
+        if (full > estimate + 1e-9) {
+          frontier_.push({full, index, true});
+          continue;
+        }
+      }
       ++plan.explored;
       noteNearest(node.pose, plan);
       if (const auto shot = shotFrom(node, plan.explored)) {
@@ -113,6 +125,14 @@ class Search {
     return static_cast<std::uint64_t>((column << 28) | (row << 8) | heading);
   }
 
+  // The way round the obstacles toward the goal that looks nearest: the cheap lower bound.
+  double aroundToNearest(const PlanarPose& pose) const {
+    double best = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < goals_.size(); ++i)
+      best = std::min(best, std::max(fields_[fieldOf_[i]].at(pose.x, pose.z), 0.0));
+    return best;
+  }
+
   // The longer of the two lower bounds, toward the goal that looks nearest.
   double remaining(const PlanarPose& pose) const {
     double best = std::numeric_limits<double>::infinity();
@@ -130,7 +150,7 @@ class Search {
     if (known != bestCost_.end() && known->second <= node.cost) return;
     bestCost_[key] = node.cost;
     nodes_.push_back(node);
-    frontier_.push({node.cost + remaining(node.pose), static_cast<std::int32_t>(nodes_.size() - 1)});
+    frontier_.push({node.cost + aroundToNearest(node.pose), static_cast<std::int32_t>(nodes_.size() - 1), false});
   }
 
   void noteNearest(const PlanarPose& pose, Plan& plan) {
@@ -181,7 +201,8 @@ class Search {
   std::optional<std::vector<Motion>> shotFrom(const Node& node, std::size_t explored) const {
     std::optional<std::vector<Motion>> best;
     double bestLength = std::numeric_limits<double>::infinity();
-    for (const PlanarPose& goal : goals_) {
+    for (std::size_t i = 0; i < goals_.size(); ++i) {
+      const PlanarPose& goal = goals_[i];
       if (std::hypot(node.pose.x - goal.x, node.pose.z - goal.z) < kGoalTolerance &&
           std::abs(wrapAngle(node.pose.yaw - goal.yaw)) < kGoalYawTolerance) {
         return std::vector<Motion>{};
@@ -189,6 +210,10 @@ class Search {
       const double length = curves_.length(node.pose, goal);
       if (length >= bestLength) continue;
       if (length > kCloseEnough && explored % kFarShotEvery != 0) continue;
+      // A free curve keeps the rear axle as far from everything as the way round does, so it is no shorter than
+      // that way (give or take the grid's error): when it is clearly shorter, it runs through something.
+      const double around = fields_[fieldOf_[i]].at(node.pose.x, node.pose.z);
+      if (around > kGridStretch * length + kGridSlack) continue;
       std::vector<Motion> motions = curves_.motions(node.pose, goal);
       if (!freeAlong(node.pose, motions)) continue;
       best = std::move(motions);
@@ -232,7 +257,7 @@ class Search {
   std::vector<std::size_t> fieldOf_;  // per goal, its field
   std::vector<Node> nodes_;
   std::unordered_map<std::uint64_t, double> bestCost_;
-  using Entry = std::pair<double, std::int32_t>;
+  using Entry = std::tuple<double, std::int32_t, bool>;  // estimate, node, whether the curves are in the estimate
   std::priority_queue<Entry, std::vector<Entry>, std::greater<>> frontier_;
   double nearestDistance_ = 0.0;
 };
