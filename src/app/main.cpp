@@ -6,7 +6,7 @@
 #include "app/command_line.h"
 #include "app/headless_runtime.h"
 #include "app/level_check.h"
-#include "app/window_runtime.h"
+#include "app/window_module.h"
 
 namespace {
 bool displayPresent() {
@@ -34,5 +34,5 @@ int main(int argc, char** argv) {
     std::printf("No display found; running headless (pass --headless to say so).\n");
     return runHeadless(*options);
   }
-  return runWindow(*options, {{options->uncapped}, options->screenshot, options->screenshotAt});
+  return runWindowModule(*options);
 }

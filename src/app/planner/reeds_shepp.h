@@ -1,14 +1,16 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "app/planner/planar_pose.h"
 
 namespace curbside::app {
 
+struct ReedsSheppSolver;
+
 // The shortest way between two poses for a vehicle that turns no tighter than `turnRadius` and may drive both ways,
 // ignoring obstacles: at most five arcs and straights. The planner's heuristic and its last stretch into the goal.
+// When the curves module cannot be opened (one console line says why), every way is endless and has no motions.
 class ReedsSheppCurves {
  public:
   explicit ReedsSheppCurves(double turnRadius);
@@ -22,8 +24,8 @@ class ReedsSheppCurves {
   std::vector<Motion> motions(const PlanarPose& from, const PlanarPose& to) const;
 
  private:
-  struct Space;
-  std::unique_ptr<Space> space_;
+  const ReedsSheppSolver* solver_;
+  void* space_ = nullptr;
   double radius_;
 };
 

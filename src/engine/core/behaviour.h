@@ -15,12 +15,16 @@ struct Contact;
 
 // The lifecycle moments a behaviour takes part in. The engine keeps one list per moment and only
 // behaviours that override a moment are on its list; the registry works the mask out at compile
-// time from which virtuals a class overrides.
+// time from which virtuals a class overrides. Physics reports go to the components of an object
+// whose type takes them, found by the mask without asking each component what it is.
 enum Phase : std::uint32_t {
   kPhaseFrame = 1u << 0,
   kPhaseLateFrame = 1u << 1,
   kPhasePhysicsStep = 1u << 2,
   kPhaseIkPass = 1u << 3,
+  kPhaseTriggerReports = 1u << 4,  // onTriggerEnter, onTriggerStay or onTriggerExit
+  kPhaseContactReports = 1u << 5,  // onContactBegin
+  kPhaseJointReports = 1u << 6,    // onJointBreak
 };
 
 // A component with lifecycle moments. Order for one behaviour:

@@ -68,6 +68,16 @@ constexpr std::uint32_t phasesOf() {
     if (!std::is_same_v<decltype(&T::onLateFrame), void (Behaviour::*)()>) mask |= kPhaseLateFrame;
     if (!std::is_same_v<decltype(&T::onPhysicsStep), void (Behaviour::*)()>) mask |= kPhasePhysicsStep;
     if (!std::is_same_v<decltype(&T::onIkPass), void (Behaviour::*)(int)>) mask |= kPhaseIkPass;
+    using TriggerMoment = void (Behaviour::*)(Collider&);
+    if (!std::is_same_v<decltype(&T::onTriggerEnter), TriggerMoment> ||
+        !std::is_same_v<decltype(&T::onTriggerStay), TriggerMoment> ||
+        !std::is_same_v<decltype(&T::onTriggerExit), TriggerMoment>) {
+      mask |= kPhaseTriggerReports;
+    }
+    if (!std::is_same_v<decltype(&T::onContactBegin), void (Behaviour::*)(const Contact&)>) {
+      mask |= kPhaseContactReports;
+    }
+    if (!std::is_same_v<decltype(&T::onJointBreak), void (Behaviour::*)(float)>) mask |= kPhaseJointReports;
     return mask;
   }
 }

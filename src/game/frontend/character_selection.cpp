@@ -24,13 +24,13 @@ constexpr char kOwnedText[] = "Owned";
 // The first vehicle for sale is handled apart: a short balance writes its price again, and buying it hides the
 // showcase behind the congratulations panel, where the others leave the showcase visible beneath the panel.
 constexpr int kFirstVehicleForSale = 2;
-}  // namespace
-
-const std::array<Ref<SceneObject> CharacterSelection::*, 10> CharacterSelection::kPriceLabels = {
+// The display objects in vehicle order, priceLabel1 first.
+constexpr std::array<Ref<SceneObject> CharacterSelection::*, 10> kPriceLabels = {
     &CharacterSelection::priceLabel1, &CharacterSelection::priceLabel2, &CharacterSelection::priceLabel3,
     &CharacterSelection::priceLabel4, &CharacterSelection::priceLabel5, &CharacterSelection::priceLabel6,
     &CharacterSelection::priceLabel7, &CharacterSelection::priceLabel8, &CharacterSelection::priceLabel9,
     &CharacterSelection::priceLabel10};
+}  // namespace
 
 void CharacterSelection::onStart() {
   setMusicVolume(engine(), kMusicVolume);

@@ -70,9 +70,6 @@ class CharacterSelection : public Behaviour {
   static void registerType(TypeRegistry& types);
 
  private:
-  // The display objects in vehicle order, priceLabel1 first.
-  static const std::array<Ref<SceneObject> CharacterSelection::*, 10> kPriceLabels;
-
   int ringSize() const { return static_cast<int>(characters.size()); }
   void showVehicle(int number);
   void showPriceLabelOnly(int number);

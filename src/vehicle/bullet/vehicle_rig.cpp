@@ -33,6 +33,27 @@ void tune(btWheelInfo& wheel, const VehicleDefinition& definition) {
 
 }  // namespace
 
+// Bullet casts each wheel's ray from its hard point along its direction for the rest length and the radius, with
+// the wheels placed at the start of the step; the box holds them all, with a margin for rounding.
+void WheelRaycaster::gather() {
+  constexpr btScalar kMargin = 0.01f;
+  btVector3 lower(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+  btVector3 upper = -lower;
+  for (int i = 0; i < vehicle_->getNumWheels(); ++i) {
+    const btWheelInfo& wheel = vehicle_->getWheelInfo(i);
+    const btVector3& from = wheel.m_raycastInfo.m_hardPointWS;
+    const btVector3 to =
+        from + wheel.m_raycastInfo.m_wheelDirectionWS * (wheel.getSuspensionRestLength() + wheel.m_wheelsRadius);
+    lower.setMin(from);
+    lower.setMin(to);
+    upper.setMax(from);
+    upper.setMax(to);
+  }
+  const btVector3 margin(kMargin, kMargin, kMargin);
+  batch_.gather(*world_, lower - margin, upper + margin, collision::kSolid, chassis_);
+  gathered_ = true;
+}
+
 void* WheelRaycaster::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
   RayQuery query;
   query.from = from;
@@ -41,7 +62,9 @@ void* WheelRaycaster::castRay(const btVector3& from, const btVector3& to, btVehi
   query.ignore = chassis_;
   RayQueryHit hit;
   // Runs inside the simulation step: the plain query, without the world's preparation.
-  if (!curbside::castRay(*world_, query, hit)) return nullptr;
+  if (vehicle_ && !gathered_) gather();
+  const bool found = vehicle_ ? batch_.castRay(*world_, query, hit) : curbside::castRay(*world_, query, hit);
+  if (!found) return nullptr;
   result.m_hitPointInWorld = from.lerp(to, hit.fraction);
   result.m_hitNormalInWorld = hit.normal;
   result.m_distFraction = hit.fraction;
@@ -52,7 +75,7 @@ VehicleRig::VehicleRig(BulletWorld& world, RigidBody& chassis, const VehicleDefi
     : world_(&world),
       chassis_(chassis),
       raycaster_(world.dynamics(), chassis.state().body()),
-      vehicle_(btRaycastVehicle::btVehicleTuning(), &chassis.state().body(), &raycaster_),
+      vehicle_(btRaycastVehicle::btVehicleTuning(), &chassis.state().body(), raycaster_),
       wheels_(definition.wheels),
       rollingResistance_(definition.rollingResistance) {
   // Bullet's axes are ours: x right, y up, z forward. With the axle along -x a positive engine force drives

@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/tracked.h"
+#include "engine/physics/bullet/ray_query.h"
 #include "vehicle/vehicle_definition.h"
 
 namespace curbside {
@@ -15,15 +16,43 @@ class RigidBody;
 
 namespace curbside::vehicle {
 
-// Casts a vehicle's wheel rays at the solid groups only, never at its own chassis.
+// Casts a vehicle's wheel rays at the solid groups only, never at its own chassis. The rays of one step are one
+// batch: the first gathers what lies around all the wheels' rays, and each ray tests only that.
 class WheelRaycaster : public btVehicleRaycaster {
  public:
   WheelRaycaster(btCollisionWorld& world, const btCollisionObject& chassis) : world_(&world), chassis_(&chassis) {}
+  // Between these the world stands still while `vehicle` casts the rays of one step; outside, each ray is cast on
+  // its own.
+  void beginStep(const btRaycastVehicle& vehicle) {
+    vehicle_ = &vehicle;
+    gathered_ = false;
+  }
+  void endStep() { vehicle_ = nullptr; }
   void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;
 
  private:
+  void gather();
+
   btCollisionWorld* world_;
   const btCollisionObject* chassis_;
+  const btRaycastVehicle* vehicle_ = nullptr;
+  bool gathered_ = false;
+  RayBatch batch_;
+};
+
+// Bullet's raycast vehicle, telling its raycaster when a step's rays begin.
+class WheelRayVehicle : public btRaycastVehicle {
+ public:
+  WheelRayVehicle(const btVehicleTuning& tuning, btRigidBody* chassis, WheelRaycaster& raycaster)
+      : btRaycastVehicle(tuning, chassis, &raycaster), raycaster_(&raycaster) {}
+  void updateVehicle(btScalar step) override {
+    raycaster_->beginStep(*this);
+    btRaycastVehicle::updateVehicle(step);
+    raycaster_->endStep();
+  }
+
+ private:
+  WheelRaycaster* raycaster_;
 };
 
 // A Bullet raycast vehicle on the rigid body of a vehicle object, built from its definition when made. The body
@@ -49,7 +78,7 @@ class VehicleRig {
   BulletWorld* world_;
   Ref<RigidBody> chassis_;
   WheelRaycaster raycaster_;
-  btRaycastVehicle vehicle_;
+  WheelRayVehicle vehicle_;
   std::vector<WheelDefinition> wheels_;
   float rollingResistance_;
   int drivenWheels_ = 0;

@@ -8,6 +8,7 @@
 #include "app/driver/driving_controls.h"
 #include "driver_fixture.h"
 #include "engine/anim/animator.h"
+#include "vehicle/constant_motion.h"
 
 namespace curbside::test {
 namespace {
@@ -212,6 +213,32 @@ TEST_F(PlannedDriverTest, HoldsInsideALightsZoneThatTurnsRedThere) {
   object("Light/Green").setActive(true);
   ASSERT_TRUE(driveFor(60.0)) << driver_->where();
   expectParkedAt(0.f, 36.f, 0.f);
+}
+
+// A car on a body that code moves (kinematic, like traffic), 4 m long across the lane at z = 14, standing until the
+// test sets it going.
+constexpr const char* kCrossingCar = R"({"name": "Crosser", "position": [-8, 1, 14], "components": [
+  {"type": "RigidBody", "isKinematic": true, "useGravity": false},
+  {"type": "ConstantMotion", "enabled": false, "velocity": [2, 0, 0]},
+  {"type": "BoxCollider", "size": [4, 1.5, 1.8]}]})";
+
+// Once the car is under way it sets off across the car's lane at 2 m/s: the driver stops short of its way, says so,
+// waits until it has gone by and then drives on into the bay beyond.
+TEST_F(PlannedDriverTest, GivesWayToACarCrossingItsPathThenDrivesOn) {
+  load(std::string(kCrossingCar) + "," + bay(0.f, 26.f));
+  // The crossing car's body joins the physics world in the first steps, as a level's do before anyone drives.
+  for (int i = 0; i < 5; ++i) engine().frame(1.0 / 60.0);
+  float zWhenCrossing = 0.f;
+  const bool parked = driveFor(60.0, [&](int) {
+    if (carPosition().z > 4.f) component<vehicle::ConstantMotion>("Crosser").setEnabled(true);
+    if (std::abs(object("Crosser").transform().position().x) < 0.05f) zWhenCrossing = carPosition().z;
+  });
+  ASSERT_TRUE(parked) << driver_->where();
+  EXPECT_EQ(linesStartingWith("drive auto: giving way at x ").size(), 1u);
+  // The crossing car's side faces z = 13.1; the car's front is 2.2 m ahead of its origin.
+  EXPECT_LT(zWhenCrossing + 2.2f, 13.1f) << "stopped short of its way";
+  EXPECT_GT(zWhenCrossing, 4.f);
+  expectParkedAt(0.f, 26.f, 0.f);
 }
 
 // The game's part at a pick-up stop: once the car stands parked in it, the driving display goes for three seconds

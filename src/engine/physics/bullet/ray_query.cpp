@@ -92,24 +92,74 @@ void walk(const btDbvt& tree, TreeRay ray, NodeStack& stack, btDbvt::ICollide& v
                        stack, visitor);
 }
 
+// Whether the ray meets a tree node's bounds, by the test the tree's own ray walk makes.
+bool meets(const TreeRay& ray, const btDbvtNode& node) {
+  const btVector3 bounds[2] = {node.volume.Mins(), node.volume.Maxs()};
+  btScalar enter = 1;
+  return btRayAabb2(ray.from, ray.inverseDirection, ray.signs, bounds, enter, 0, ray.length);
+}
+
+bool accepts(const btBroadphaseProxy& proxy, const RayQuery& query) {
+  return proxy.m_clientObject != query.ignore && (proxy.m_collisionFilterGroup & query.groups);
+}
+
+}  // namespace
+
+PlacedShape PlacedShape::ofObject(const btCollisionObject& object) {
+  return {&object, object.getCollisionShape(), object.getWorldTransform(), object.getWorldTransform().inverse(), -1};
+}
+
+PlacedShape PlacedShape::ofChild(const btCollisionObject& object, const btCompoundShape& compound, int child) {
+  const btTransform pose = object.getWorldTransform() * compound.getChildTransform(child);
+  return {&object, compound.getChildShape(child), pose, pose.inverse(), child};
+}
+
+namespace {
+
 class ClosestRay {
  public:
   ClosestRay(const RayQuery& query, RayQueryHit& hit) : query_(query), hit_(hit) {}
 
   void process(const btBroadphaseProxy& proxy) {
+    if (!accepts(proxy, query_)) return;
     const auto* object = static_cast<const btCollisionObject*>(proxy.m_clientObject);
-    if (object == query_.ignore || !(proxy.m_collisionFilterGroup & query_.groups)) return;
     const btCollisionShape* shape = object->getCollisionShape();
     if (shape->isCompound()) {
       testCompound(*object, *static_cast<const btCompoundShape*>(shape));
     } else {
-      testShape(*object, *shape, object->getWorldTransform(), -1);
+      test(PlacedShape::ofObject(*object));
     }
   }
 
   void testChild(const btCollisionObject& object, const btCompoundShape& compound, int child) {
-    testShape(object, *compound.getChildShape(child), object.getWorldTransform() * compound.getChildTransform(child),
-              child);
+    test(PlacedShape::ofChild(object, compound, child));
+  }
+
+  void test(const PlacedShape& placed) {
+    btScalar fraction = hit_.fraction;
+    btVector3 normal;
+    const btVector3 from = placed.toLocal * query_.from;
+    const btVector3 to = placed.toLocal * query_.to;
+    bool found = false;
+    bool normalInWorld = false;
+    switch (placed.shape->getShapeType()) {
+      case BOX_SHAPE_PROXYTYPE:
+        found = rayBox(from, to, static_cast<const btBoxShape&>(*placed.shape).getHalfExtentsWithMargin(), fraction,
+                       normal);
+        break;
+      case SPHERE_SHAPE_PROXYTYPE:
+        found = raySphere(from, to, static_cast<const btSphereShape&>(*placed.shape).getRadius(), fraction, normal);
+        break;
+      default:
+        found = testWithBullet(*placed.object, *placed.shape, placed.pose, fraction, normal);
+        normalInWorld = true;
+        break;
+    }
+    if (!found) return;
+    hit_.object = placed.object;
+    hit_.childIndex = placed.child;
+    hit_.fraction = fraction;
+    hit_.normal = normalInWorld ? normal : placed.pose.getBasis() * normal;
   }
 
  private:
@@ -130,36 +180,13 @@ class ClosestRay {
     visitor.ray = this;
     visitor.object = &object;
     visitor.compound = &compound;
-    walk(*tree, treeRay(toLocal * query_.from, toLocal * query_.to), compoundStack(), visitor);
+    walk(*tree, inFrame(toLocal), compoundStack(), visitor);
   }
 
-  void testShape(const btCollisionObject& object, const btCollisionShape& shape, const btTransform& pose, int child) {
-    btScalar fraction = hit_.fraction;
-    btVector3 normal;
-    const btTransform toLocal = pose.inverse();
-    const btVector3 from = toLocal * query_.from;
-    const btVector3 to = toLocal * query_.to;
-    bool found = false;
-    bool normalInWorld = false;
-    switch (shape.getShapeType()) {
-      case BOX_SHAPE_PROXYTYPE:
-        found = rayBox(from, to, static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin(), fraction, normal);
-        break;
-      case SPHERE_SHAPE_PROXYTYPE:
-        found = raySphere(from, to, static_cast<const btSphereShape&>(shape).getRadius(), fraction, normal);
-        break;
-      default:
-        found = testWithBullet(object, shape, pose, fraction, normal);
-        normalInWorld = true;
-        break;
-    }
-    if (!found) return;
-    hit_.object = &object;
-    hit_.childIndex = child;
-    hit_.fraction = fraction;
-    hit_.normal = normalInWorld ? normal : pose.getBasis() * normal;
-  }
+ public:
+  TreeRay inFrame(const btTransform& toLocal) const { return treeRay(toLocal * query_.from, toLocal * query_.to); }
 
+ private:
   bool testWithBullet(const btCollisionObject& object, const btCollisionShape& shape, const btTransform& pose,
                       btScalar& fraction, btVector3& normal) const {
     btCollisionWorld::ClosestRayResultCallback result(query_.from, query_.to);
@@ -188,7 +215,94 @@ struct ProxyVisitor : btDbvt::ICollide {
   ClosestRay* ray;
 };
 
+template <class Visit>
+struct LeafVisitor : btDbvt::ICollide {
+  explicit LeafVisitor(const Visit& visit) : visit(visit) {}
+  void Process(const btDbvtNode* leaf) override { visit(*leaf); }
+  const Visit& visit;
+};
+
+// Visits the leaves of `tree` whose bounds meet `box`, in the order of a ray walk: both walks keep a stack and take
+// a node's second child first.
+template <class Visit>
+void leavesIn(const btDbvt& tree, const btDbvtVolume& box, NodeStack& stack, const Visit& visit) {
+  LeafVisitor<Visit> visitor(visit);
+  tree.collideTVNoStackAlloc(tree.m_root, box, stack, visitor);
+}
+
+bool inside(const btVector3& point, const btVector3& lower, const btVector3& upper) {
+  return lower.x() <= point.x() && point.x() <= upper.x() && lower.y() <= point.y() && point.y() <= upper.y() &&
+         lower.z() <= point.z() && point.z() <= upper.z();
+}
+
 }  // namespace
+
+void RayBatch::gather(btCollisionWorld& world, const btVector3& lower, const btVector3& upper, int groups,
+                      const btCollisionObject* ignore) {
+  lower_ = lower;
+  upper_ = upper;
+  groups_ = groups;
+  ignore_ = ignore;
+  proxies_.clear();
+  children_.clear();
+  RayQuery filter;
+  filter.groups = groups;
+  filter.ignore = ignore;
+  const auto& broadphase = static_cast<const btDbvtBroadphase&>(*world.getBroadphase());
+  const btDbvtVolume box = btDbvtVolume::FromMM(lower, upper);
+  for (const btDbvt& tree : broadphase.m_sets) {
+    leavesIn(tree, box, broadphaseStack(), [&](const btDbvtNode& leaf) {
+      const auto& proxy = *static_cast<const btBroadphaseProxy*>(leaf.data);
+      if (!accepts(proxy, filter)) return;
+      const auto& object = *static_cast<const btCollisionObject*>(proxy.m_clientObject);
+      proxies_.push_back({&leaf, PlacedShape::ofObject(object)});
+      if (object.getCollisionShape()->isCompound()) {
+        gatherCompound(proxies_.back(), *static_cast<const btCompoundShape*>(object.getCollisionShape()));
+      }
+    });
+  }
+}
+
+// The compound's children in the box, found through its own tree in its own frame.
+void RayBatch::gatherCompound(Proxy& proxy, const btCompoundShape& compound) {
+  proxy.firstChild = static_cast<int>(children_.size());
+  proxy.childCount = 0;
+  const btDbvt* tree = compound.getDynamicAabbTree();
+  if (!tree || !tree->m_root) return;
+  btVector3 lower;
+  btVector3 upper;
+  const btVector3 centre = (lower_ + upper_) / 2;
+  const btVector3 half = (upper_ - lower_) / 2;
+  btTransformAabb(half, 0, proxy.placed.toLocal * btTransform(btMatrix3x3::getIdentity(), centre), lower, upper);
+  leavesIn(*tree, btDbvtVolume::FromMM(lower, upper), compoundStack(), [&](const btDbvtNode& leaf) {
+    children_.push_back({&leaf, PlacedShape::ofChild(*proxy.placed.object, compound, leaf.dataAsInt)});
+    ++proxy.childCount;
+  });
+}
+
+bool RayBatch::castRay(btCollisionWorld& world, const RayQuery& query, RayQueryHit& hit) const {
+  if (query.groups != groups_ || query.ignore != ignore_ || !inside(query.from, lower_, upper_) ||
+      !inside(query.to, lower_, upper_)) {
+    return curbside::castRay(world, query, hit);
+  }
+  hit = RayQueryHit{};
+  if ((query.to - query.from).length2() <= SIMD_EPSILON) return false;
+  ClosestRay ray(query, hit);
+  const TreeRay inWorld = treeRay(query.from, query.to);
+  for (const Proxy& proxy : proxies_) {
+    if (!meets(inWorld, *proxy.leaf)) continue;
+    if (proxy.childCount < 0) {
+      ray.test(proxy.placed);
+      continue;
+    }
+    const TreeRay inCompound = ray.inFrame(proxy.placed.toLocal);
+    for (int i = proxy.firstChild; i < proxy.firstChild + proxy.childCount; ++i) {
+      const Child& child = children_[static_cast<std::size_t>(i)];
+      if (meets(inCompound, *child.leaf)) ray.test(child.placed);
+    }
+  }
+  return hit.object != nullptr;
+}
 
 // The physics world's broadphase is a btDbvtBroadphase: its two trees (moving and resting proxies) are walked here.
 bool castRay(btCollisionWorld& world, const RayQuery& query, RayQueryHit& hit) {

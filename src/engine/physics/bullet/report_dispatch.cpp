@@ -19,14 +19,17 @@ using Touch = ContactTracker::Touch;
 using TriggerMoment = void (Behaviour::*)(Collider&);
 
 // Index loop and a guard on the object: a behaviour may add components or destroy the object while it runs. A
-// behaviour whose handler of `moment` fails is disabled, like one whose frame fails.
+// behaviour whose handler of `moment` fails is disabled, like one whose frame fails. Only behaviours have phases, so
+// a component whose type takes `phase` is one.
 template <class Call>
-void toBehaviours(SceneObject& object, std::string_view moment, const Call& call) {
+void toBehaviours(SceneObject& object, Phase phase, std::string_view moment, const Call& call) {
   const Ref<SceneObject> alive(object);
   for (std::size_t i = 0; alive && i < object.components().size(); ++i) {
-    auto* behaviour = dynamic_cast<Behaviour*>(object.components()[i].get());
-    if (!behaviour || !behaviour->isActiveAndEnabled()) continue;
-    runContained(*behaviour, moment, AfterFailure::Disable, [&] { call(*behaviour); });
+    Component& component = *object.components()[i];
+    if (!(component.type().phases & phase)) continue;
+    auto& behaviour = static_cast<Behaviour&>(component);
+    if (!behaviour.isActiveAndEnabled()) continue;
+    runContained(behaviour, moment, AfterFailure::Disable, [&] { call(behaviour); });
   }
 }
 
@@ -35,9 +38,9 @@ void reportOverlap(const Overlap& overlap, TriggerMoment moment, std::string_vie
   if (overlap.dead) return;
   Collider& trigger = overlap.trigger->collider;
   Collider& other = overlap.other->collider;
-  toBehaviours(trigger.object(), name, [&](Behaviour& behaviour) { (behaviour.*moment)(other); });
+  toBehaviours(trigger.object(), kPhaseTriggerReports, name, [&](Behaviour& behaviour) { (behaviour.*moment)(other); });
   if (overlap.dead) return;
-  toBehaviours(other.object(), name, [&](Behaviour& behaviour) { (behaviour.*moment)(trigger); });
+  toBehaviours(other.object(), kPhaseTriggerReports, name, [&](Behaviour& behaviour) { (behaviour.*moment)(trigger); });
 }
 
 void reportTouchTo(const Touch& touch, bool firstSide) {
@@ -52,9 +55,10 @@ void reportTouchTo(const Touch& touch, bool firstSide) {
   contact.normal = toGlm(firstSide ? touch.normalOnSecond : -touch.normalOnSecond);
   contact.impulse = touch.impulse;
   SceneObject& ownObject = own.object();
-  toBehaviours(ownObject, "onContactBegin", [&](Behaviour& behaviour) { behaviour.onContactBegin(contact); });
+  const auto report = [&](Behaviour& behaviour) { behaviour.onContactBegin(contact); };
+  toBehaviours(ownObject, kPhaseContactReports, "onContactBegin", report);
   if (touch.dead || &own.bodyObject() == &ownObject) return;
-  toBehaviours(own.bodyObject(), "onContactBegin", [&](Behaviour& behaviour) { behaviour.onContactBegin(contact); });
+  toBehaviours(own.bodyObject(), kPhaseContactReports, "onContactBegin", report);
 }
 
 void reportTouch(const Touch& touch) {
@@ -75,7 +79,7 @@ void dispatchReports(ContactTracker& tracker, const std::vector<JointBreak>& bre
   }
   for (const JointBreak& jointBreak : breaks) {
     if (FixedJoint* joint = jointBreak.joint.get()) {
-      toBehaviours(joint->object(), "onJointBreak",
+      toBehaviours(joint->object(), kPhaseJointReports, "onJointBreak",
                    [&](Behaviour& behaviour) { behaviour.onJointBreak(jointBreak.force); });
     }
   }

@@ -24,7 +24,18 @@ class DialogScript : public Behaviour {
   Ref<GamePlayManager> gpm;
 
   // The message of level n is element n - 1.
-  static const std::array<std::string_view, 10> kLevelTexts;
+  static constexpr std::array<std::string_view, 10> kLevelTexts = {
+      "Escape Your Cell and Kill All the Guards Blocking Your Way",
+      "Go Up the Stairs to Find a Way Out, Kill Any Guard in Your Way!",
+      "Kill the Guard in the Guard Room and get the Keys to Prison",
+      "The Main Key is Missing, Goto the Control Room and Find a Way to Escape",
+      "The Garbage Tunnel is Open Now, Escape Through It!",
+      "Find a Way to Escape from the Top of Tower, Kill Any Guard that Gets in Your Way!",
+      "Escape the Prison From the Main Gate, Kill all the Guards that get in Your Way",
+      "Kill All the Guards that Get in Your Way!",
+      "Escape From the Main Gate, Knock Out Any Terrorist in Your Way!",
+      "Your Hero has Gone Berserk! Kill 5 Public Civilians!",
+  };
 
   void onStart() override;
 

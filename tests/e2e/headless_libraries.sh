@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# A headless run never loads the libraries of the window, drawing and sound, nor the planner's curves library:
+# the executable does not link them, and the modules that do sit beside it.
+#
+#   headless_libraries.sh CURBSIDE
+set -euo pipefail
+curbside=$1
+module="$(dirname "$curbside")/curbside-window.so"
+status=0
+libraries=$(ldd "$curbside")
+for library in libSDL2 libGL libOpenGL libGLX libopenal libX11 libpulse libasound libompl; do
+  if grep -q "$library[.-]" <<<"$libraries"; then
+    echo "curbside links $library, which only a window or the planner's curves module needs" >&2
+    status=1
+  fi
+done
+if [ ! -f "$module" ]; then
+  echo "no window module at $module" >&2
+  status=1
+elif ! ldd "$module" | grep -q 'libSDL2'; then
+  echo "$module does not link SDL2: is it the window module?" >&2
+  status=1
+fi
+exit "$status"
