@@ -1,6 +1,7 @@
 #include "app/headless_runtime.h"
 
 #include "app/game_setup.h"
+#include "app/process_exit.h"
 #include "app/quit_signals.h"
 #include "app/scripted_run.h"
 #include "engine/core/engine.h"
@@ -38,6 +39,7 @@ int runHeadless(const CommandLine& options) {
   engine.quit();
   engine.log().info("Headless run ended after " + std::to_string(engine.clock().frameCount()) + " frames (" +
                     std::to_string(engine.clock().time()) + " s of game time).");
+  endProcessAfterQuit(verdict);
   return verdict;
 }
 
