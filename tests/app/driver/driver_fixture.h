@@ -9,6 +9,7 @@
 #include "app/scenario/scenario_language.h"
 #include "app/scenario/scenario_parser.h"
 #include "app/scenario/scenario_runner.h"
+#include "engine/anim/register_anim_types.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/type_builder.h"
 #include "engine/ui/register_ui_types.h"
@@ -96,6 +97,7 @@ class DriverFixture : public VehicleSceneFixture {
   void registerTypes(TypeRegistry& types) override {
     VehicleSceneFixture::registerTypes(types);
     registerUiTypes(types);
+    registerAnimTypes(types);
     Cockpit::registerType(types);
   }
 

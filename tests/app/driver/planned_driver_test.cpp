@@ -7,6 +7,7 @@
 
 #include "app/driver/driving_controls.h"
 #include "driver_fixture.h"
+#include "engine/anim/animator.h"
 #include "vehicle/constant_motion.h"
 
 namespace curbside::test {
@@ -45,6 +46,16 @@ std::string trafficLight(float x, float z) {
 std::string pickUpStop(float z) {
   return R"({"name": "PickUp", "tag": "PickUp", "position": [0, 0, )" + std::to_string(z) +
          R"(], "components": [{"type": "BoxCollider", "isTrigger": true, "center": [0, 1, 0], "size": [3.5, 2, 9]}]})";
+}
+
+// A barrier across the way at z: an arm 7.2 m long, 1.1 m up, that its animator lifts on "goUp".
+std::string barrier(float z) {
+  return R"({"name": "Barrier", "position": [-3.6, 0, )" + std::to_string(z) + R"(], "components": [
+      {"type": "Animator", "id": "gate", "parameters": ["goUp"], "states": [
+        {"name": "up", "parameter": "goUp", "duration": 1.2, "poses": [{"object": {"ref": "pivot"}, "rotation": [0, 0, 80]}]},
+        {"name": "down", "duration": 1.2, "poses": [{"object": {"ref": "pivot"}, "rotation": [0, 0, 0]}]}]}],
+      "children": [{"id": "pivot", "name": "Pivot", "position": [0, 1.1, 0], "children": [
+        {"name": "Arm", "position": [3.6, 0, 0], "components": [{"type": "BoxCollider", "size": [7.2, 0.18, 0.18]}]}]}]})";
 }
 
 class PlannedDriverTest : public DriverFixture {
@@ -95,6 +106,32 @@ TEST_F(PlannedDriverTest, DrivesForwardIntoABayAheadAndParks) {
   EXPECT_EQ(driver_->plans(), 1u);
   EXPECT_THAT(cockpit().pressed, Contains("park"));
   EXPECT_FALSE(std::count(cockpit().pressed.begin(), cockpit().pressed.end(), "reverse"));
+}
+
+// Whatever gear the car was left in, a player picks one once the selector shows; so does the driver.
+TEST_F(PlannedDriverTest, PressesDriveEvenWhenTheCarStandsInGear) {
+  load(bay(0.f, 15.f));
+  car().neutralGear = false;
+  ASSERT_TRUE(driveFor(60.0)) << driver_->where();
+  ASSERT_THAT(cockpit().pressed, Contains("drive"));
+  EXPECT_NEAR(cockpit().pressedAtZ.front(), 0.f, 0.1f) << "before it set off";
+  expectParkedAt(0.f, 15.f, 0.f);
+}
+
+// A barrier arm down across the only way: the plan goes through it, the driver waits short of it, and drives on
+// once it is lifted, with the one plan it made.
+TEST_F(PlannedDriverTest, WaitsForABarrierToLift) {
+  load(barrier(12.f) + "," + wall("LaneLeft", -3.8f, 10.f, 0.4f, 40.f) + "," +
+       wall("LaneRight", 3.8f, 10.f, 0.4f, 40.f) + "," + bay(0.f, 24.f));
+  EXPECT_FALSE(driveFor(15.0));
+  EXPECT_FALSE(driver_->failed()) << driver_->where();
+  const float front = carTransform().position().z + 2.1f;  // the test car is 4.2 m long, centred on its origin
+  EXPECT_LT(front, 12.f - 0.4f) << "it stopped short of the arm";
+  EXPECT_GT(front, 12.f - 3.f) << "it drove up to the arm";
+  component<Animator>("Barrier").setBool("goUp", true);
+  ASSERT_TRUE(driveFor(60.0)) << driver_->where();
+  expectParkedAt(0.f, 24.f, 0.f);
+  EXPECT_EQ(driver_->plans(), 1u) << "waiting is not being stuck";
 }
 
 // A bay right behind the car between walls, in a lane too narrow to turn round in: the only way in is backward.
