@@ -28,7 +28,8 @@ namespace curbside::app {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
-constexpr double kLevelSeconds = 300.0;     // of game time for one level, however it goes
+// Of game time for one level, however it goes: the longest city drive takes a long vehicle some 300 s.
+constexpr double kLevelSeconds = 450.0;
 constexpr double kAfterParkSeconds = 10.0;  // of game time for the level to end once the driver has parked
 constexpr int kModes = 3;
 constexpr int kMostLevels = 30;

@@ -35,6 +35,7 @@ constexpr double kStuckDistance = 0.3;      // m that count as getting somewhere
 constexpr std::size_t kMostReplans = 12;    // plans that failed to hold before it gives up
 constexpr double kZoneBehind = 10.0;        // m past a zone's crossing after which it counts as passed anyway
 constexpr double kPickUpStarts = 2.0;       // s parked at a pick-up stop within which the display goes away
+constexpr double kOneWaitSeconds = 2.0;     // s of free way that end one wait for something moving
 
 // The cockpit as a player works it; a display without one of these controls just does not ask for it.
 std::vector<std::string> cockpitOf(const DrivingControls& controls) {
@@ -213,19 +214,26 @@ float PlannedDriver::keepWayRules(const vehicle::VehicleController& vehicle) {
       if (distance < kWaitBeforeLight) cap = 0.f;
     }
   }
-  const bool giveWay = way_rules::mustGiveWay(visible_level::movers(moverVolumes_), *follower_, driven_);
-  if (giveWay && !givingWay_) {
+  if (way_rules::mustGiveWay(visible_level::movers(moverVolumes_), *follower_, driven_)) {
+    cap = 0.f;
+    giveWay(vehicle);
+  }
+  const auto block = way_rules::distanceToBlock(visible_level::standingIn(animated_), *follower_, driven_);
+  if (block) cap = std::min(cap, approachSpeed(static_cast<float>(*block - kWaitBeforeBlock), 0.f, kDeceleration));
+  if (cap <= 0.f) stillSince_.reset();  // waiting is not being stuck
+  return cap;
+}
+
+// One line for each wait: a car creeping up behind a mover stops and goes a few times before the way is clear.
+void PlannedDriver::giveWay(const vehicle::VehicleController& vehicle) {
+  const double now = engine_.clock().time();
+  if (!gaveWayAt_ || now - *gaveWayAt_ > kOneWaitSeconds) {
     const PlanarPose at = driven_.pose(vehicle);
     char line[80];
     std::snprintf(line, sizeof line, "drive auto: giving way at x %.1f, z %.1f", at.x, at.z);
     engine_.log().info(line);
   }
-  givingWay_ = giveWay;
-  if (giveWay) cap = 0.f;
-  const auto block = way_rules::distanceToBlock(visible_level::standingIn(animated_), *follower_, driven_);
-  if (block) cap = std::min(cap, approachSpeed(static_cast<float>(*block - kWaitBeforeBlock), 0.f, kDeceleration));
-  if (cap <= 0.f) stillSince_.reset();  // waiting is not being stuck
-  return cap;
+  gaveWayAt_ = now;
 }
 
 // A zone scores as the vehicle leaves it, so a red light that comes on while it is still inside holds it there.

@@ -66,6 +66,8 @@ class PlannedDriver {
   void waitAtStopPoint(const vehicle::VehicleController& vehicle);
   // Parked at a pick-up stop: the display goes while the truck's arm works, and is back when it may drive on.
   void waitForPickUp();
+  // Something moving is on the path ahead: it waits, and says so when a wait begins.
+  void giveWay(const vehicle::VehicleController& vehicle);
   // The zone ahead has been driven through: the game has taken it (it is no longer shown), or it lies well behind.
   bool through(std::size_t zone) const;
   // Zones behind the vehicle count as passed; the next one's indicator goes on in good time. The speed cap for
@@ -108,7 +110,7 @@ class PlannedDriver {
   PlanarPose stillAt_;                // ... from here
   std::optional<double> parkedAt_;    // game time of pressing park
   bool displayWentAway_ = false;      // at a pick-up stop: the driving display has gone
-  bool givingWay_ = false;            // waiting for something moving on the path ahead; each wait is logged
+  std::optional<double> gaveWayAt_;   // game time it last waited for something moving on the path ahead
 };
 
 }  // namespace curbside::app
