@@ -191,11 +191,16 @@ bool PreferencesStore::save() {
   json document = json::object();
   for (const auto& [key, value] : values_) document[key] = encodeTagged(value);
   const std::string text = dumpJson(document, 2) + "\n";
+  std::error_code missing;
+  if (text == savedText_ && fs::exists(file_, missing)) return true;
   // A file the next start would set aside as oversized is never written: the old one stays.
   const std::string failure = text.size() > kMaxFileBytes
                                   ? "the preferences would take more than " + std::to_string(kMaxFileBytes) + " bytes"
                                   : replaceAtomically(file_, text);
-  if (failure.empty()) return true;
+  if (failure.empty()) {
+    savedText_ = text;
+    return true;
+  }
   log_.error("Could not save preferences to " + file_.string() + ": " + failure);
   return false;
 }

@@ -55,7 +55,8 @@ class PreferencesStore {
   void deleteAll();
 
   // False, with one console line naming the file and the reason, when the file cannot be written; the old file is
-  // then untouched.
+  // then untouched. A save that would write what this store's last save wrote, to a file that is still there,
+  // writes nothing: the game saves at many moments (a quit saves twice), and each write waits for the disk.
   bool save();
 
  private:
@@ -71,6 +72,7 @@ class PreferencesStore {
   std::filesystem::path file_;
   Log& log_;
   std::map<std::string, Value, std::less<>> values_;
+  std::string savedText_;  // what the last successful save wrote, empty before one
 };
 
 }  // namespace curbside

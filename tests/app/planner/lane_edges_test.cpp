@@ -45,6 +45,19 @@ TEST(LaneEdgesTest, JoinsTheConesOfARowButLeavesABaysMouthAndLargeThingsAlone) {
   }
 }
 
+// A heap of cones is no row: however many a level piles up, each joins only its nearest few, and numbers that are
+// not a place on the ground join nothing.
+TEST(LaneEdgesTest, AHeapOfConesMakesBoundedWork) {
+  std::vector<GroundBox> heap;
+  for (int i = 0; i < 20000; ++i) heap.push_back(cone(0.01 * (i % 100), 0.01 * (i / 100)));
+  heap.push_back(cone(std::nan(""), 0));
+  heap.push_back(cone(1e300, 0));
+  heap.push_back(cone(1e300, 1));
+  const std::vector<GroundBox> edges = laneEdgesOf(heap);
+  EXPECT_LE(edges.size(), 4u * 20000u);
+  for (const GroundBox& edge : edges) EXPECT_LT(std::abs(edge.centre.x), 10.0);
+}
+
 struct EdgeCase {
   const char* name;
   PlanarPose rearAxle;  // the saloon's; the lane edge runs along z = 10 from x = -5 to 5

@@ -1,6 +1,7 @@
 #include "engine/core/preferences_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -118,6 +119,29 @@ TEST_F(PreferencesStoreTest, SetReplacesTheKindAndDeleteRemoves) {
   EXPECT_TRUE(store.hasKey("other"));
   store.deleteAll();
   EXPECT_FALSE(store.hasKey("other"));
+}
+
+// Every write makes a new file and renames it over the old one, so the file's inode tells whether a save wrote.
+ino_t inodeOf(const fs::path& file) {
+  struct stat status {};
+  return ::stat(file.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+TEST_F(PreferencesStoreTest, ASaveWithNothingChangedWritesNothingUnlessTheFileHasGone) {
+  PreferencesStore store = open();
+  store.setInt("unlockedLevels", 3);
+  ASSERT_TRUE(store.save());
+  const ino_t first = inodeOf(file());
+  ASSERT_NE(first, 0u);
+  ASSERT_TRUE(store.save());
+  EXPECT_EQ(inodeOf(file()), first);
+  store.setInt("unlockedLevels", 4);
+  ASSERT_TRUE(store.save());
+  EXPECT_NE(inodeOf(file()), first);
+  EXPECT_EQ(open().getInt("unlockedLevels"), 4);
+  fs::remove(file());
+  ASSERT_TRUE(store.save());
+  EXPECT_EQ(open().getInt("unlockedLevels"), 4);
 }
 
 TEST_F(PreferencesStoreTest, ChangesAreDurableOnlyOnSave) {
