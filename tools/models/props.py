@@ -150,15 +150,14 @@ def lamp_post():
 
 def signal_head():
     """A traffic light's housing, three dark lenses under visors on the side facing -z (where the lit lamps sit in
-    front of them): 0.4 x 1.0 x 0.35 m around its middle."""
+    front of them), on a backing board: 0.4 x 1.0 x 0.35 m around its middle."""
+    # Two parts only (housing and the dark glass of the unlit lenses): a part is a draw call, and every junction
+    # of the city has its lights.
     housing = kit.material("Housing", (0.1, 0.1, 0.1), roughness=0.6)
-    red = kit.material("RedLens", (0.25, 0.03, 0.02), roughness=0.15)
-    amber = kit.material("AmberLens", (0.3, 0.18, 0.02), roughness=0.15)
-    green = kit.material("GreenLens", (0.02, 0.2, 0.05), roughness=0.15)
-    back = kit.material("Board", (0.04, 0.04, 0.04), roughness=0.8)
+    lens = kit.material("Lens", (0.12, 0.1, 0.08), roughness=0.15)
     parts = [kit.box("Body", housing, (-0.15, -0.45, -0.06), (0.15, 0.45, 0.15), bevel=0.03, segments=3),
-             kit.box("Board", back, (-0.2, -0.5, 0.15), (0.2, 0.5, 0.175), bevel=0.01)]
-    for y, lens in ((0.28, red), (0.0, amber), (-0.28, green)):
+             kit.box("Board", housing, (-0.2, -0.5, 0.15), (0.2, 0.5, 0.175), bevel=0.01)]
+    for y in (0.28, 0.0, -0.28):
         parts.append(kit.cylinder("Lens", lens, (0.0, y, -0.065), 0.105, 0.012, axis="z", vertices=20))
         parts.append(kit.box("Visor", housing, (-0.13, y + 0.11, -0.175), (0.13, y + 0.13, -0.06)))
         for side in (-1, 1):
@@ -189,16 +188,16 @@ def building(floors, across, along):
     """A block of `floors` storeys: windows with sills in rows on every face (`across` on the front and back, `along`
     on the sides), a band between the storeys, a parapet round the roof, a door in the middle of the front (-z).
     Made at 4 m a window and 3.2 m a storey; levels stretch it to their plots, keeping the rows as many."""
-    # The panes and frames come first: drawn before the facade behind them, they spare its hidden pixels.
+    # The panes and frames come first: drawn before the facade behind them, they spare its hidden pixels. Three
+    # parts in all (the roof is facade), since every part of every building model is a draw call of its own.
     glass = kit.material("Glass", (0.16, 0.22, 0.3), metallic=0.3, roughness=0.1)
     frame = kit.material("Frame", (0.88, 0.88, 0.86), roughness=1.0)
     facade = kit.material("Facade", (0.75, 0.72, 0.68), roughness=1.0)
-    roof = kit.material("Roof", (0.3, 0.3, 0.32), roughness=1.0)
     storey, width, depth = 3.2, 4.0 * across, 4.0 * along
     height = storey * floors
     hx, hz = width / 2 - 0.1, depth / 2 - 0.1  # the facade stands inside the parapet and the sills
     parts = [kit.box("Walls", facade, (-hx, 0.0, -hz), (hx, height, hz)),
-             kit.box("Roof", roof, (-hx, height, -hz), (hx, height + 0.05, hz))]
+             kit.box("Roof", facade, (-hx, height, -hz), (hx, height + 0.05, hz))]
     for x0, z0, x1, z1 in ((-hx - 0.1, -hz - 0.1, -hx + 0.15, hz + 0.1), (hx - 0.15, -hz - 0.1, hx + 0.1, hz + 0.1),
                            (-hx, -hz - 0.1, hx, -hz + 0.15), (-hx, hz - 0.15, hx, hz + 0.1)):
         parts.append(kit.box("Parapet", frame, (x0, height - 0.3, z0), (x1, height + 0.4, z1)))
