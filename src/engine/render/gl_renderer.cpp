@@ -193,7 +193,7 @@ void GlRenderer::drawView(const RenderFrame& frame, const Camera& camera, float 
 GlRenderer::Shape GlRenderer::shapeOf(const Drawable& drawable) {
   const MeshRenderer& renderer = *drawable.renderer;
   if (!renderer.model.empty()) {
-    if (const GpuModel* model = models_.find(renderer.model, renderer.object().path())) {
+    if (const GpuModel* model = models_.find(renderer.model, renderer.object())) {
       return {model->id, &model->mesh, model};
     }
   }

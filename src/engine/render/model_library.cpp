@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 
 namespace curbside {
 
@@ -28,20 +29,20 @@ GpuModel::GpuModel(const ModelData& data, std::uint32_t id) : id(id), mesh(data.
   }
 }
 
-const GpuModel* ModelLibrary::find(std::string_view name, std::string_view objectPath) {
+const GpuModel* ModelLibrary::find(std::string_view name, const SceneObject& asker) {
   auto found = models_.find(name);
   if (found == models_.end()) {
     std::string key(name);
-    std::unique_ptr<GpuModel> model = load(key, objectPath);
+    std::unique_ptr<GpuModel> model = load(key, asker);
     if (model) ordered_.push_back(model.get());
     found = models_.emplace(std::move(key), std::move(model)).first;
   }
   return found->second.get();
 }
 
-std::unique_ptr<GpuModel> ModelLibrary::load(const std::string& name, std::string_view objectPath) {
+std::unique_ptr<GpuModel> ModelLibrary::load(const std::string& name, const SceneObject& asker) {
   const auto refuse = [&](const std::string& why) {
-    log_.error("'" + std::string(objectPath) + "' asks for model '" + name + "', which is refused: " + why);
+    log_.error("'" + asker.path() + "' asks for model '" + name + "', which is refused: " + why);
     return nullptr;
   };
   const std::optional<std::filesystem::path> file = modelFile(assetsDir_, name);

@@ -16,6 +16,7 @@
 namespace curbside {
 
 class Log;
+class SceneObject;
 
 // A model on the GPU: its mesh, its materials, and the textures that came inside its file (null where a part has
 // none).
@@ -39,11 +40,12 @@ class ModelLibrary {
 
   ModelLibrary(std::filesystem::path assetsDir, Log& log) : assetsDir_(std::move(assetsDir)), log_(log) {}
 
-  const GpuModel* find(std::string_view name, std::string_view objectPath);
+  // `asker` is only named when the model is refused: its path is not built on the way to every draw.
+  const GpuModel* find(std::string_view name, const SceneObject& asker);
   const GpuModel* byId(std::uint32_t id) const { return ordered_.at(id - kFirstId); }
 
  private:
-  std::unique_ptr<GpuModel> load(const std::string& name, std::string_view objectPath);
+  std::unique_ptr<GpuModel> load(const std::string& name, const SceneObject& asker);
 
   std::filesystem::path assetsDir_;
   Log& log_;
