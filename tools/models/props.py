@@ -3,6 +3,8 @@
 Each prop is made in metres at the size its level template gives it and normalised into the unit box, so the
 template's scale sizes it; its first material is the one scene data recolours (a cone or a wall hit turns red).
 Walls and kerbs are stretched to any length along z by their levels, so their detail lies in the cross-section.
+Large matt surfaces (facades, walls, kerbs, leaves) are fully rough: the renderer then skips the glossy highlight
+for every pixel they cover, which buildings filling half the view would otherwise pay for.
 """
 import math
 import os
@@ -55,8 +57,8 @@ def pedestrian_leg():
 
 def tree():
     """A broadleaf tree, a trunk under three overlapping crowns: 4 x 7 x 4 m."""
-    leaves = kit.material("Leaves", (0.2, 0.42, 0.14), roughness=0.9)
-    bark = kit.material("Bark", (0.32, 0.22, 0.14), roughness=0.95)
+    leaves = kit.material("Leaves", (0.2, 0.42, 0.14), roughness=1.0)
+    bark = kit.material("Bark", (0.32, 0.22, 0.14), roughness=1.0)
     parts = [kit.frustum_round("Trunk", bark, 0.0, 3.2, 0.22, 0.14, vertices=12)]
     for x, y, z, r in ((0.0, 4.6, 0.0, 1.8), (0.6, 3.9, 0.4, 1.35), (-0.5, 4.0, -0.45, 1.3), (0.1, 5.7, -0.1, 1.2)):
         parts.append(kit.sphere("Crown", leaves, (x, y, z), r))
@@ -66,9 +68,9 @@ def tree():
 def wall():
     """A cast concrete wall on a footing, a yellow warning band low down and a coping on top: 0.4 x 1.2 m in
     section, 1 m long."""
-    concrete = kit.material("Concrete", (0.62, 0.6, 0.56), roughness=0.9)
-    coping = kit.material("Coping", (0.78, 0.77, 0.74), roughness=0.8)
-    band = kit.material("Band", (0.95, 0.72, 0.08), roughness=0.6)
+    concrete = kit.material("Concrete", (0.62, 0.6, 0.56), roughness=1.0)
+    coping = kit.material("Coping", (0.78, 0.77, 0.74), roughness=1.0)
+    band = kit.material("Band", (0.95, 0.72, 0.08), roughness=1.0)
     footing = [(-0.2, 0.0), (0.2, 0.0), (0.2, 0.1), (0.15, 0.14), (-0.15, 0.14), (-0.2, 0.1)]
     body = [(-0.15, 0.14), (0.15, 0.14), (0.15, 1.1), (-0.15, 1.1)]
     top = [(-0.2, 1.1), (0.2, 1.1), (0.2, 1.16), (0.17, 1.2), (-0.17, 1.2), (-0.2, 1.16)]
@@ -80,8 +82,8 @@ def wall():
 
 def kerb():
     """A kerb stone with a chamfered face on the road side and a rounded back: 0.45 x 0.25 m in section, 1 m long."""
-    stone = kit.material("Kerb", (0.9, 0.9, 0.88), roughness=0.85)
-    paint = kit.material("Paint", (0.85, 0.12, 0.08), roughness=0.6)
+    stone = kit.material("Kerb", (0.9, 0.9, 0.88), roughness=1.0)
+    paint = kit.material("Paint", (0.85, 0.12, 0.08), roughness=1.0)
     section = [(-0.225, 0.0), (0.225, 0.0), (0.225, 0.2), (0.2, 0.25), (-0.1, 0.25), (-0.225, 0.12)]
     stripe = [(-0.105, 0.25), (0.195, 0.25), (0.195, 0.256), (-0.105, 0.256)]
     return [kit.extrusion("Kerb", stone, section, -0.5, 0.5),
@@ -148,15 +150,14 @@ def lamp_post():
 
 def signal_head():
     """A traffic light's housing, three dark lenses under visors on the side facing -z (where the lit lamps sit in
-    front of them): 0.4 x 1.0 x 0.35 m around its middle."""
+    front of them), on a backing board: 0.4 x 1.0 x 0.35 m around its middle."""
+    # Two parts only (housing and the dark glass of the unlit lenses): a part is a draw call, and every junction
+    # of the city has its lights.
     housing = kit.material("Housing", (0.1, 0.1, 0.1), roughness=0.6)
-    red = kit.material("RedLens", (0.25, 0.03, 0.02), roughness=0.15)
-    amber = kit.material("AmberLens", (0.3, 0.18, 0.02), roughness=0.15)
-    green = kit.material("GreenLens", (0.02, 0.2, 0.05), roughness=0.15)
-    back = kit.material("Board", (0.04, 0.04, 0.04), roughness=0.8)
+    lens = kit.material("Lens", (0.12, 0.1, 0.08), roughness=0.15)
     parts = [kit.box("Body", housing, (-0.15, -0.45, -0.06), (0.15, 0.45, 0.15), bevel=0.03, segments=3),
-             kit.box("Board", back, (-0.2, -0.5, 0.15), (0.2, 0.5, 0.175), bevel=0.01)]
-    for y, lens in ((0.28, red), (0.0, amber), (-0.28, green)):
+             kit.box("Board", housing, (-0.2, -0.5, 0.15), (0.2, 0.5, 0.175), bevel=0.01)]
+    for y in (0.28, 0.0, -0.28):
         parts.append(kit.cylinder("Lens", lens, (0.0, y, -0.065), 0.105, 0.012, axis="z", vertices=20))
         parts.append(kit.box("Visor", housing, (-0.13, y + 0.11, -0.175), (0.13, y + 0.13, -0.06)))
         for side in (-1, 1):
@@ -187,15 +188,16 @@ def building(floors, across, along):
     """A block of `floors` storeys: windows with sills in rows on every face (`across` on the front and back, `along`
     on the sides), a band between the storeys, a parapet round the roof, a door in the middle of the front (-z).
     Made at 4 m a window and 3.2 m a storey; levels stretch it to their plots, keeping the rows as many."""
-    facade = kit.material("Facade", (0.75, 0.72, 0.68), roughness=0.85)
+    # The panes and frames come first: drawn before the facade behind them, they spare its hidden pixels. Three
+    # parts in all (the roof is facade), since every part of every building model is a draw call of its own.
     glass = kit.material("Glass", (0.16, 0.22, 0.3), metallic=0.3, roughness=0.1)
-    frame = kit.material("Frame", (0.88, 0.88, 0.86), roughness=0.6)
-    roof = kit.material("Roof", (0.3, 0.3, 0.32), roughness=0.9)
+    frame = kit.material("Frame", (0.88, 0.88, 0.86), roughness=1.0)
+    facade = kit.material("Facade", (0.75, 0.72, 0.68), roughness=1.0)
     storey, width, depth = 3.2, 4.0 * across, 4.0 * along
     height = storey * floors
     hx, hz = width / 2 - 0.1, depth / 2 - 0.1  # the facade stands inside the parapet and the sills
     parts = [kit.box("Walls", facade, (-hx, 0.0, -hz), (hx, height, hz)),
-             kit.box("Roof", roof, (-hx, height, -hz), (hx, height + 0.05, hz))]
+             kit.box("Roof", facade, (-hx, height, -hz), (hx, height + 0.05, hz))]
     for x0, z0, x1, z1 in ((-hx - 0.1, -hz - 0.1, -hx + 0.15, hz + 0.1), (hx - 0.15, -hz - 0.1, hx + 0.1, hz + 0.1),
                            (-hx, -hz - 0.1, hx, -hz + 0.15), (-hx, hz - 0.15, hx, hz + 0.1)):
         parts.append(kit.box("Parapet", frame, (x0, height - 0.3, z0), (x1, height + 0.4, z1)))
@@ -241,7 +243,7 @@ def window(glass, frame, face, middle, base, door, hx, hz):
 def garage():
     """A workshop with a ribbed roller door and a side door on its front (-z), a roof over a fascia, a light over
     the door: 10 x 5 x 14 m."""
-    walls = kit.material("Wall", (0.6, 0.62, 0.66), roughness=0.85)
+    walls = kit.material("Wall", (0.6, 0.62, 0.66), roughness=1.0)
     door = kit.material("Door", (0.78, 0.8, 0.82), metallic=0.5, roughness=0.45)
     trim = kit.material("Trim", (0.2, 0.21, 0.24), roughness=0.7)
     lamp = kit.material("Lamp", (1.0, 0.95, 0.8), roughness=0.2, emissive=(0.9, 0.8, 0.6))

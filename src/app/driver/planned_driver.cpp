@@ -27,6 +27,8 @@ constexpr double kShiftRetrySeconds = 1.0;  // a gear button pressed without eff
 constexpr float kNoCap = 1000.f;            // km/h: no rule of the way limits the speed
 constexpr double kIndicateAhead = 15.0;     // m before a zone's centre at which its indicator goes on
 constexpr double kWaitBeforeLight = 8.0;    // m before a traffic light's zone centre to wait at on red
+constexpr double kGoOnGreen = 12.0;         // m before a light's zone within which it decides to drive through
+constexpr double kFreshGreen = 2.0;         // s of green within which there is time to clear the zone on it
 constexpr float kDeceleration = 1.f;        // m/s² toward a red light or a barrier down
 constexpr double kWaitBeforeBlock = 1.0;    // m short of a barrier down (or the like) to wait at
 constexpr double kSettleSeconds = 0.25;     // after parking in the final bay, before the drive is done
@@ -132,6 +134,9 @@ void PlannedDriver::plan(const vehicle::VehicleController& vehicle) {
   zonePoints_ = planned.throughZones;
   nextZone_ = 0;
   indicatedFor_.reset();
+  goingThrough_.reset();
+  greenSince_.reset();
+  lightSeen_ = false;
   zoneLamps_.clear();
   for (const Zone& zone : zones_) {
     zoneLamps_.push_back(zone.kind == Zone::Kind::Signal
@@ -199,6 +204,8 @@ void PlannedDriver::arrive(const vehicle::VehicleController& vehicle) {
 float PlannedDriver::keepWayRules(const vehicle::VehicleController& vehicle) {
   while (nextZone_ < zones_.size() && zones_[nextZone_].kind != Zone::Kind::Stop && through(nextZone_)) {
     passed_.insert(zones_[nextZone_++].path);
+    greenSince_.reset();
+    lightSeen_ = false;
   }
   float cap = kNoCap;
   if (nextZone_ < zones_.size()) {
@@ -208,8 +215,7 @@ float PlannedDriver::keepWayRules(const vehicle::VehicleController& vehicle) {
     if (indicator && distance < kIndicateAhead && indicatedFor_ != nextZone_ && vehicle.indicatorState != *indicator) {
       if (hands_.click(way_rules::controlFor(*indicator))) indicatedFor_ = nextZone_;
     }
-    const Ref<SceneObject>& lamp = zoneLamps_[nextZone_];
-    if (lamp && !lamp->activeInHierarchy()) {
+    if (!mayPassLight(distance)) {
       cap = approachSpeed(static_cast<float>(distance - kWaitBeforeLight), 0.f, kDeceleration);
       if (distance < kWaitBeforeLight) cap = 0.f;
     }
@@ -222,6 +228,24 @@ float PlannedDriver::keepWayRules(const vehicle::VehicleController& vehicle) {
   if (block) cap = std::min(cap, approachSpeed(static_cast<float>(*block - kWaitBeforeBlock), 0.f, kDeceleration));
   if (cap <= 0.f) stillSince_.reset();  // waiting is not being stuck
   return cap;
+}
+
+// The light's zone scores by the colour it shows as the vehicle leaves it, and a green does not say how long it has
+// left: the driver sets off through a light only on a green it saw begin a moment ago, and waits at the line for the
+// next one otherwise. Once on its way it holds inside the zone if red comes on all the same.
+bool PlannedDriver::mayPassLight(double distance) {
+  const Ref<SceneObject>& lamp = zoneLamps_[nextZone_];
+  if (!lamp) return true;
+  const bool green = lamp->activeInHierarchy();
+  const double now = engine_.clock().time();
+  if (green && !greenSince_) greenSince_ = lightSeen_ ? now : -1e9;  // a green already on when first seen is stale
+  if (!green) greenSince_.reset();
+  lightSeen_ = true;
+  if (!green) return false;
+  if (goingThrough_ == nextZone_) return true;
+  if (distance > kGoOnGreen || now - *greenSince_ > kFreshGreen) return distance > kGoOnGreen;
+  goingThrough_ = nextZone_;
+  return true;
 }
 
 // One line for each wait: a car creeping up behind a mover stops and goes a few times before the way is clear.

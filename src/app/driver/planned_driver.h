@@ -66,6 +66,8 @@ class PlannedDriver {
   void waitAtStopPoint(const vehicle::VehicleController& vehicle);
   // Parked at a pick-up stop: the display goes while the truck's arm works, and is back when it may drive on.
   void waitForPickUp();
+  // Whether the next zone's traffic light lets the vehicle drive on toward it, `distance` m ahead.
+  bool mayPassLight(double distance);
   // Something moving is on the path ahead: it waits, and says so when a wait begins.
   void giveWay(const vehicle::VehicleController& vehicle);
   // The zone ahead has been driven through: the game has taken it (it is no longer shown), or it lies well behind.
@@ -106,11 +108,14 @@ class PlannedDriver {
   std::size_t replans_ = 0;
   bool gearChosen_ = false;  // a gear button pressed since the last cockpit routine
   std::optional<double> shiftPressedAt_;
-  std::optional<double> stillSince_;  // game time since which the vehicle has got nowhere while driving ...
-  PlanarPose stillAt_;                // ... from here
-  std::optional<double> parkedAt_;    // game time of pressing park
-  bool displayWentAway_ = false;      // at a pick-up stop: the driving display has gone
-  std::optional<double> gaveWayAt_;   // game time it last waited for something moving on the path ahead
+  std::optional<double> stillSince_;         // game time since which the vehicle has got nowhere while driving ...
+  PlanarPose stillAt_;                       // ... from here
+  std::optional<double> parkedAt_;           // game time of pressing park
+  bool displayWentAway_ = false;             // at a pick-up stop: the driving display has gone
+  std::optional<double> gaveWayAt_;          // game time it last waited for something moving on the path ahead
+  std::optional<double> greenSince_;         // game time the next light turned green (long ago: green when first seen)
+  bool lightSeen_ = false;                   // the next light has been watched since the last zone
+  std::optional<std::size_t> goingThrough_;  // the light's zone it has set off through on a fresh green
 };
 
 }  // namespace curbside::app

@@ -197,12 +197,16 @@ TEST_F(PlannedDriverTest, WaitsForGreenBeforeATrafficLight) {
   EXPECT_EQ(driver_->plans(), 1u) << "waiting is not being stuck";
 }
 
-// Green as the car reaches the light, red once its rear axle is over the light's zone: the zone scores as the car
-// leaves it, so the driver holds inside until green.
+// A green that comes on as the car drives up: it sets off through the light, and when red comes on all the same
+// once its rear axle is over the zone it holds inside until green (the zone scores as the car leaves it).
 TEST_F(PlannedDriverTest, HoldsInsideALightsZoneThatTurnsRedThere) {
   load(zone("LightZone", "Signal", 0.f, 16.f) + "," + trafficLight(3.f, 18.f) + "," + bay(0.f, 36.f));
-  object("Light/Green").setActive(true);
+  bool greened = false;
   const bool parked = driveFor(20.0, [&](int) {
+    if (!greened && carPosition().z > 2.f) {
+      object("Light/Green").setActive(true);
+      greened = true;
+    }
     if (carPosition().z > 17.f) object("Light/Green").setActive(false);
   });
   EXPECT_FALSE(parked);
@@ -210,9 +214,28 @@ TEST_F(PlannedDriverTest, HoldsInsideALightsZoneThatTurnsRedThere) {
   EXPECT_NEAR(car().speed(), 0.f, 0.5f);
   // The zone reaches to z = 20; the car's back is 2.2 m behind its origin.
   EXPECT_LT(carPosition().z - 2.2f, 20.f) << "held inside the zone";
+  EXPECT_GT(carPosition().z, 17.f);
   object("Light/Green").setActive(true);
   ASSERT_TRUE(driveFor(60.0)) << driver_->where();
   expectParkedAt(0.f, 36.f, 0.f);
+}
+
+// A green already on when the car comes up may be about to end: the driver waits at the line, however long, and
+// drives through on the next green it sees begin.
+TEST_F(PlannedDriverTest, SetsOffThroughALightOnlyOnAGreenItSawBegin) {
+  load(zone("LightZone", "Signal", 0.f, 16.f) + "," + trafficLight(3.f, 18.f) + "," + bay(0.f, 32.f));
+  object("Light/Green").setActive(true);
+  EXPECT_FALSE(driveFor(20.0));
+  EXPECT_FALSE(driver_->failed()) << driver_->where();
+  EXPECT_LT(carPosition().z, 16.f - 4.f) << "waited short of the light";
+  EXPECT_GT(carPosition().z, 2.f) << "it drove up to the light";
+  EXPECT_NEAR(car().speed(), 0.f, 0.5f);
+  object("Light/Green").setActive(false);
+  driveFor(1.0);
+  object("Light/Green").setActive(true);
+  ASSERT_TRUE(driveFor(60.0)) << driver_->where();
+  expectParkedAt(0.f, 32.f, 0.f);
+  EXPECT_EQ(driver_->plans(), 1u) << "waiting is not being stuck";
 }
 
 // A car on a body that code moves (kinematic, like traffic), 4 m long across the lane at z = 14, standing until the
