@@ -215,6 +215,51 @@ TEST_F(VehicleControllerTest, ShownWheelsSitOnTheGroundAtTheirCorners) {
   }
 }
 
+// The shown wheels turn with the steering about the vehicle's up axis (the front ones only) and roll about their axle
+// by the distance driven over their radius.
+TEST_F(VehicleControllerTest, ShownWheelsSteerAndRollAsTheVehicleDrives) {
+  loadScene("Wheels", R"({"objects": [
+    {"name": "ground", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [400, 1, 400]}]},
+    {"name": "car", "components": [
+      {"type": "RigidBody", "centerOfMass": [0, 0.5, 0]},
+      {"type": "VehicleController", "wheelObjects": [{"ref": "w0"}, {"ref": "w1"}, {"ref": "w2"}, {"ref": "w3"}]}],
+     "children": [{"name": "hull", "position": [0, 0.75, 0], "components": [{"type": "BoxCollider", "size": [1.8, 0.7, 4.2]}]},
+                  {"name": "w0", "id": "w0"}, {"name": "w1", "id": "w1"}, {"name": "w2", "id": "w2"}, {"name": "w3", "id": "w3"}]}]})");
+  physicsSteps(25);
+  // In the vehicle's frame: how far the wheel's axle is turned toward +z (its steering), and its roll about it.
+  const auto wheelInVehicle = [&](std::size_t i) {
+    const glm::quat relative =
+        glm::inverse(carTransform().rotation()) * object("car/w" + std::to_string(i)).transform().rotation();
+    const glm::vec3 axle = relative * glm::vec3(1, 0, 0);
+    const glm::quat steered = glm::angleAxis(std::atan2(-axle.z, axle.x), glm::vec3(0, 1, 0));
+    const glm::vec3 up = glm::inverse(steered) * relative * glm::vec3(0, 1, 0);
+    return std::pair{std::atan2(-axle.z, axle.x), std::atan2(up.z, up.y)};
+  };
+  const auto& wheels = car().definition.wheels;
+  engine().input().press(Key::Right);
+  holdKey(Key::Up, 0.5);
+  for (std::size_t i = 0; i < wheels.size(); ++i) {
+    SCOPED_TRACE(i);
+    const float steering = wheelInVehicle(i).first;
+    if (wheels[i].steered) {
+      EXPECT_GT(glm::degrees(steering), 5.f);  // toward +x, a right turn
+    } else {
+      EXPECT_NEAR(steering, 0.f, 1e-4f);
+    }
+  }
+  engine().input().release(Key::Right);
+  physicsSteps(stepsIn(1.0));
+  const float rollBefore = wheelInVehicle(3).second;
+  const glm::vec3 before = carTransform().position();
+  physicsSteps(3);
+  const float distance = glm::length(carTransform().position() - before);
+  ASSERT_GT(distance, 0.05f);
+  ASSERT_LT(distance / car().definition.wheelRadius, 3.f);  // less than half a turn: the angles do not wrap
+  float rolled = wheelInVehicle(3).second - rollBefore;
+  if (rolled < -glm::pi<float>()) rolled += glm::two_pi<float>();
+  EXPECT_NEAR(rolled, distance / car().definition.wheelRadius, 0.1f * distance / car().definition.wheelRadius);
+}
+
 TEST_F(VehicleControllerTest, ADefinitionFromDataOverridesSomeDefaults) {
   loadVehicleScene("", R"(, "definition": {"topSpeed": 30, "gearRatios": [3.0], "mass": 900,
                           "wheels": [{"position": [-0.8, 0.55, 1.3], "steered": true, "driven": true},

@@ -110,10 +110,17 @@ void VehicleRig::command(float steeringDegrees, float driveForce, float brakeFor
   }
 }
 
-Pose VehicleRig::wheelPose(int wheel) {
-  vehicle_.updateWheelTransform(wheel, false);
-  const btTransform& pose = vehicle_.getWheelTransformWS(wheel);
-  return {toGlm(pose.getOrigin()), toGlm(pose.getRotation())};
+// The pose Bullet's updateWheelTransform works out, which the vehicle has already done once this step, without its
+// matrices: the suspension's length down from the hard point, and the chassis' rotation turned about its up axis by
+// the steering and about its axle by the wheel's roll (the axes addWheel gives: axle along -x, suspension along -y).
+Pose VehicleRig::wheelPose(int wheel) const {
+  const btWheelInfo& info = vehicle_.getWheelInfo(wheel);
+  const btTransform& chassis = vehicle_.getChassisWorldTransform();
+  const btVector3 centre = chassis * info.m_chassisConnectionPointCS +
+                           chassis.getBasis() * info.m_wheelDirectionCS * info.m_raycastInfo.m_suspensionLength;
+  const btQuaternion rotation = chassis.getRotation() * btQuaternion(btVector3(0, 1, 0), info.m_steering) *
+                                btQuaternion(btVector3(1, 0, 0), info.m_rotation);
+  return {toGlm(centre), toGlm(rotation)};
 }
 
 }  // namespace curbside::vehicle

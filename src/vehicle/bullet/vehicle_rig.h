@@ -72,7 +72,7 @@ class VehicleRig {
   // The body the vehicle rides on, or nullptr once it is destroyed.
   RigidBody* chassis() const { return chassis_.get(); }
   // World pose of a wheel's centre, steering and roll included.
-  Pose wheelPose(int wheel);
+  Pose wheelPose(int wheel) const;
 
  private:
   BulletWorld* world_;
