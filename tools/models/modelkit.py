@@ -75,36 +75,31 @@ def box(name, mat, lo, hi, bevel=0.0, segments=2):
 def prism(name, mat, profile, x0, x1, bevel=0.0, segments=2):
     """A side profile (a convex-or-not polygon of (z, y) points, counter-clockwise seen from +x) extruded across
     x0..x1: car bodies, cabins and ramps."""
-    mesh = bpy.data.meshes.new(name)
-    b = bmesh.new()
-    left = [b.verts.new(to_blender(x0, y, z)) for z, y in profile]
-    right = [b.verts.new(to_blender(x1, y, z)) for z, y in profile]
-    b.faces.new(left)
-    b.faces.new(list(reversed(right)))
-    n = len(profile)
-    for i in range(n):
-        j = (i + 1) % n
-        b.faces.new([left[i], left[j], right[j], right[i]])
-    bmesh.ops.recalc_face_normals(b, faces=b.faces)
-    b.to_mesh(mesh)
-    b.free()
-    obj = _object(name, mesh, mat)
-    return _bevelled(obj, bevel, segments)
+    left = [to_blender(x0, y, z) for z, y in profile]
+    right = [to_blender(x1, y, z) for z, y in profile]
+    return _swept(name, mat, left, right, bevel, segments)
 
 
 def extrusion(name, mat, profile, z0, z1, bevel=0.0, segments=2):
     """A cross-section (a polygon of (x, y) points, counter-clockwise seen from +z) run along z0..z1: walls and
     kerbs, whose levels stretch them to any length along z, so nothing but the section may carry detail."""
+    back = [to_blender(x, y, z0) for x, y in profile]
+    front = [to_blender(x, y, z1) for x, y in profile]
+    return _swept(name, mat, back, front, bevel, segments)
+
+
+def _swept(name, mat, start, end, bevel, segments):
+    """A solid between two copies of one polygon (corresponding points in Blender space), capped at both ends."""
     mesh = bpy.data.meshes.new(name)
     b = bmesh.new()
-    back = [b.verts.new(to_blender(x, y, z0)) for x, y in profile]
-    front = [b.verts.new(to_blender(x, y, z1)) for x, y in profile]
-    b.faces.new(back)
-    b.faces.new(list(reversed(front)))
-    n = len(profile)
+    near = [b.verts.new(point) for point in start]
+    far = [b.verts.new(point) for point in end]
+    b.faces.new(near)
+    b.faces.new(list(reversed(far)))
+    n = len(near)
     for i in range(n):
         j = (i + 1) % n
-        b.faces.new([back[i], back[j], front[j], front[i]])
+        b.faces.new([near[i], near[j], far[j], far[i]])
     bmesh.ops.recalc_face_normals(b, faces=b.faces)
     b.to_mesh(mesh)
     b.free()
@@ -261,9 +256,10 @@ def export():
                               export_cameras=False, export_lights=False)
 
 
-def argument(index):
-    """The index-th argument after Blender's `--`."""
-    return sys.argv[sys.argv.index("--") + 1 + index]
+def argument(index, default=None):
+    """The index-th argument after Blender's `--`, or `default` when the command line stops before it."""
+    position = sys.argv.index("--") + 1 + index
+    return sys.argv[position] if position < len(sys.argv) else default
 
 
 def wheel(name, tyre_mat, rim_mat):

@@ -203,5 +203,5 @@ def build(kind, parked):
 
 
 kit.reset()
-build(kit.argument(1), len(sys.argv) > sys.argv.index("--") + 2 and kit.argument(2) == "parked")
+build(kit.argument(1), kit.argument(2) == "parked")
 kit.export()
