@@ -1,5 +1,5 @@
-// What the player sees of the garage and of a parking level, checked at pixels that a fault in the models, the
-// scene data or the lighting would change: the vehicle drawn where it stands, in its own paint, and the sky.
+// What the player sees of the main menu, the garage and a parking level, checked at pixels that a fault in the models,
+// the scene data or the lighting would change: the vehicle drawn where it stands, in its own paint, and the sky.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -63,6 +63,34 @@ TEST(ScenePicturesGarage, TheTurntableShowsEachVehicleInItsPaintOnItsWheels) {
   EXPECT_GT(share(saloon, carMin, carMax, paintBlue), 0.15f);
   EXPECT_LT(share(saloon, carMin, carMax, paintRed), 0.01f);
   EXPECT_GT(share(saloon, carMin, carMax, tyreBlack), 0.01f);
+}
+
+// The main menu stands the chosen vehicle on a turning stand beside the buttons: the red hatchback at first, on its
+// dark tyres, with the buttons' column to its left; the blue saloon once the saloon is chosen.
+TEST(ScenePicturesMenu, TheMainMenuShowsTheChosenVehicleBesideTheButtons) {
+  TempFolder folder;
+  const std::string first = (folder.path() / "first.png").string(), saloon = (folder.path() / "saloon.png").string();
+  play(folder, "press Consent/PrivacyPanel/Accept\nwait 0.5\npress DailyReward/Panel/Close\nwait 1\nscreenshot " +
+                   first +
+                   "\nset state activeCharacter 2\nload MainMenu\nwait 0.5\npress DailyReward/Panel/Close\nwait "
+                   "0.5\nscreenshot " +
+                   saloon + "\nquit\n");
+
+  const PngProbe hatchback(first);
+  ASSERT_EQ(hatchback.size(), glm::ivec2(1280, 720));
+  const glm::ivec2 carMin{700, 300}, carMax{940, 400};  // where the stand holds the car, right of the buttons
+  EXPECT_GT(share(hatchback, carMin, carMax, paintRed), 0.15f);
+  EXPECT_GT(share(hatchback, {640, 360}, {1040, 460}, tyreBlack), 0.01f);
+  EXPECT_GT(hatchback.spread(carMin, carMax), 0.08f);  // glass, lamps and trim, not one flat colour
+  // The stand in front of the car is not paint, and the sky above it is lighter at the horizon than at the top.
+  EXPECT_LT(share(hatchback, {480, 500}, {700, 580}, paintRed), 0.01f);
+  EXPECT_GT(brightness(hatchback.mean({1000, 235}, {1100, 245})),
+            brightness(hatchback.mean({1000, 10}, {1100, 20})) + 0.1f);
+
+  const PngProbe blue(saloon);
+  // Its dark windows pass for blue too, so the paint shows as the larger share.
+  EXPECT_GT(share(blue, carMin, carMax, paintBlue), 0.4f);
+  EXPECT_LT(share(blue, carMin, carMax, paintRed), 0.01f);
 }
 
 // Mode 1, level 1 as it opens: the player's red hatchback in the middle of the view behind the driving display,

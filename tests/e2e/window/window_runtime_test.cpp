@@ -149,7 +149,7 @@ TEST_F(WindowRuntimeTest, WalksFromTheMainMenuThroughALevel) {
 
   const PngProbe menu(shot("MENU"));
   EXPECT_EQ(menu.size(), glm::ivec2(1280, 720));
-  EXPECT_TRUE(orange(menu.at(520, 300)));  // Play
+  EXPECT_TRUE(orange(menu.at(250, 230)));  // Play, at the head of the buttons beside the car
   const PngProbe driving(shot("DRIVING"));
   EXPECT_EQ(driving.size(), glm::ivec2(1280, 720));
   EXPECT_TRUE(red(driving.at(50, 112)));                    // the first of the three hearts

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "app/register_all_types.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
+#include "engine/core/math.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_object.h"
@@ -110,6 +112,22 @@ TEST_F(MenuScenesTest, TheGarageShowsEveryVehicleAsItsVehicleFileMakesIt) {
     EXPECT_NEAR(find(vehicle + "/WheelRearLeft").transform().position().y - radius, turntableTop.y, 1e-3f);
     EXPECT_NEAR(find(vehicle + "/WheelFrontRight").transform().localScale().x, 2 * radius, 1e-3f);
   }
+}
+
+// The main menu's stand shows the chosen vehicle alone, as the garage makes it, and turns it slowly.
+TEST_F(MenuScenesTest, TheMainMenuShowsTheChosenVehicleOnATurningStand) {
+  GameConstants::get().activeCharacter = 3;
+  engine->scenes().loadNow("MainMenu");
+  run(0.2);
+  for (int n = 1; n <= 10; ++n) {
+    const std::string vehicle = "Showcase/Vehicle" + std::to_string(n);
+    EXPECT_EQ(find(vehicle).activeSelf(), n == 3) << vehicle;
+  }
+  EXPECT_EQ(find("Showcase/Vehicle3/Body").getComponent<MeshRenderer>()->model, "vehicles/coupe");
+  const float before = find("Showcase").transform().euler().y;
+  run(1.0);
+  const float turned = std::abs(deltaAngle(before, find("Showcase").transform().euler().y));
+  EXPECT_NEAR(turned, 12.f, 0.5f);  // degrees in a second: slow enough to look at
 }
 
 TEST_F(MenuScenesTest, FromTheMainMenuToTheGameThroughTheButtons) {
