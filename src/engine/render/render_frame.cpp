@@ -22,8 +22,11 @@ void visit(SceneObject& object, RenderFrame& frame) {
     if (renderer->isActiveAndEnabled()) frame.drawables.push_back({renderer, object.transform().localToWorld()});
   }
   for (Light* light : object.getComponents<Light>()) {
-    if (!frame.light && light->isActiveAndEnabled()) {
-      frame.light = SceneLight{object.transform().forward(), light->colour * light->intensity};
+    // A lamp switched off (a parked car's blinking lamp between blinks) gives no light, so it is never taken for
+    // the sun, wherever it stands in the scene.
+    const glm::vec3 colour = light->colour * light->intensity;
+    if (!frame.light && light->isActiveAndEnabled() && colour != glm::vec3(0.f)) {
+      frame.light = SceneLight{object.transform().forward(), colour};
     }
   }
   for (const Sky* sky : object.getComponents<Sky>()) {

@@ -25,7 +25,8 @@ struct SceneLight {
 };
 
 // What one frame draws, read from the scenes (the active one and the objects kept across loads) after the
-// frame's simulation: the renderers and cameras that are active and enabled, and the first such light and sky.
+// frame's simulation: the renderers and cameras that are active and enabled, the first such light that gives any light,
+// and the first such sky.
 struct RenderFrame {
   std::vector<Drawable> drawables;
   std::optional<SceneLight> light;

@@ -38,9 +38,10 @@ TEST_F(RenderFrameTest, DrawsOnlyRenderersThatAreActiveAndEnabledInTheSceneAndTh
   EXPECT_EQ(glm::vec3(frame.drawables[1].model[3]), glm::vec3(11, 0, 0));  // world pose, parents included
 }
 
-TEST_F(RenderFrameTest, FindsTheFirstLightTheMainCameraAndTheTargetCamerasByDepth) {
+TEST_F(RenderFrameTest, FindsTheFirstLightThatShinesTheMainCameraAndTheTargetCamerasByDepth) {
   loadScene("Lot", R"({"objects": [
     {"name": "OffLight", "active": false, "components": [{"type": "Light", "intensity": 5}]},
+    {"name": "UnlitLamp", "components": [{"type": "Light", "colour": [1, 0, 0], "intensity": 0}]},
     {"name": "Sun", "rotation": [90, 0, 0], "components": [{"type": "Light", "colour": [1, 0.5, 0], "intensity": 2}]},
     {"name": "Moon", "components": [{"type": "Light"}]},
     {"name": "Main", "components": [{"type": "Camera"}]},
