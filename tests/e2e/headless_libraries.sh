@@ -17,7 +17,9 @@ done
 if [ ! -f "$module" ]; then
   echo "no window module at $module" >&2
   status=1
-elif ! ldd "$module" | grep -q 'libSDL2'; then
+# ldd's whole answer first: piped straight into grep -q, ldd could die of a closed pipe once grep had its match,
+# and pipefail would take that for a missing library.
+elif ! grep -q 'libSDL2' <<<"$(ldd "$module")"; then
   echo "$module does not link SDL2: is it the window module?" >&2
   status=1
 fi
