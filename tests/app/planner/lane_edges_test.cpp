@@ -7,20 +7,12 @@
 
 #include "app/planner/obstacle_map.h"
 #include "app/planner/parking_planner.h"
+#include "support/small_saloon.h"
 
 namespace curbside::app {
 namespace {
 
-// A small saloon: 2.45 m between the axles, 3.9 m long and 1.7 m wide, its rear axle 0.725 m from the back.
-VehicleShape saloon() {
-  VehicleShape shape;
-  shape.wheelbase = 2.45;
-  shape.steeringLock = 36.0 * M_PI / 180.0;
-  shape.front = 3.175;
-  shape.rear = 0.725;
-  shape.halfWidth = 0.85;
-  return shape;
-}
+using test::smallSaloon;
 
 GroundBox cone(double x, double z) { return {{x, z, 0.0}, 0.225, 0.225}; }
 
@@ -70,7 +62,7 @@ class LaneEdgeOverlapTest : public ::testing::TestWithParam<EdgeCase> {};
 // which must pass through the gap to cross the row, may not.
 TEST_P(LaneEdgeOverlapTest, BlocksOnlyTheWheelbase) {
   const GroundBox edge{{0, 10, M_PI / 2}, 0.1, 5.0};
-  const ObstacleMap map({}, {{0, 0, 0}, 30, 30}, saloon(), 0.05, {edge});
+  const ObstacleMap map({}, {{0, 0, 0}, 30, 30}, smallSaloon(), 0.05, {edge});
   EXPECT_EQ(map.blocked(GetParam().rearAxle), GetParam().blocked) << GetParam().name;
 }
 
@@ -96,7 +88,7 @@ TEST(LaneEdgesTest, APlanLeavesALaneOfConesOnlyAtAnEnd) {
   std::vector<GroundBox> cones = row(-4, 0, 30, 3.0);
   const std::vector<GroundBox> right = row(4, 0, 30, 3.0);
   cones.insert(cones.end(), right.begin(), right.end());
-  const ObstacleMap map(cones, {{0, 15, 0}, 25, 30}, saloon(), 0.05, laneEdgesOf(cones));
+  const ObstacleMap map(cones, {{0, 15, 0}, 25, 30}, smallSaloon(), 0.05, laneEdgesOf(cones));
   PlanBudget budget;
   budget.seconds = 60.0;  // only the node budget bounds it: under the sanitizers the search is many times slower
   const Plan plan = ParkingPlanner(map).plan({0, 15, 0}, {{9, 15, 0}}, budget);

@@ -5,20 +5,11 @@
 #include <cmath>
 #include <vector>
 
+#include "support/small_saloon.h"
 namespace curbside::app {
 namespace {
 
-// A small saloon: 2.45 m between the axles, 36 degrees of lock, 3.9 m long and 1.7 m wide, its rear axle 0.725 m
-// from the back.
-VehicleShape saloon() {
-  VehicleShape shape;
-  shape.wheelbase = 2.45;
-  shape.steeringLock = 36.0 * M_PI / 180.0;
-  shape.front = 3.175;
-  shape.rear = 0.725;
-  shape.halfWidth = 0.85;
-  return shape;
-}
+using test::smallSaloon;
 
 GroundBox box(double x, double z, double halfX, double halfZ, double yaw = 0.0) { return {{x, z, yaw}, halfX, halfZ}; }
 
@@ -62,7 +53,7 @@ void expectValid(const Plan& plan, const ObstacleMap& map, const PlanarPose& sta
 }
 
 TEST(ParkingPlannerTest, DrivesStraightIntoAnOpenBayAhead) {
-  const ObstacleMap map(bayWalls(20.0), box(0, 5, 20, 25), saloon(), 0.2);
+  const ObstacleMap map(bayWalls(20.0), box(0, 5, 20, 25), smallSaloon(), 0.2);
   const PlanarPose start{0, 0, 0};
   const PlanarPose goal{0, 16.0, 0};
   const Plan plan = ParkingPlanner(map).plan(start, {goal});
@@ -79,7 +70,7 @@ TEST(ParkingPlannerTest, ReversesIntoABayBehind) {
   std::vector<GroundBox> walls = {box(-1.6, -7.25, 0.1, 2.75), box(1.6, -7.25, 0.1, 2.75), box(0.0, -10.1, 1.7, 0.1)};
   walls.push_back(box(-2.2, 10, 0.1, 12));  // a lane 4.4 m wide
   walls.push_back(box(2.2, 10, 0.1, 12));
-  const ObstacleMap map(walls, box(0, 5, 8, 20), saloon(), 0.2);
+  const ObstacleMap map(walls, box(0, 5, 8, 20), smallSaloon(), 0.2);
   const PlanarPose start{0, 8, 0};
   const PlanarPose goal{0, -10.0 + 0.725 + 0.3, 0};  // facing out of the bay, its rear at the back wall
   const Plan plan = ParkingPlanner(map).plan(start, {goal});
@@ -92,7 +83,7 @@ TEST(ParkingPlannerTest, ReversesIntoABayBehind) {
 TEST(ParkingPlannerTest, TurnsRoundInADeadEndWithAThreePointTurn) {
   const std::vector<GroundBox> walls = {box(-3.75 - 0.2, 0, 0.2, 30), box(3.75 + 0.2, 0, 0.2, 30),
                                         box(0, 12.2, 4, 0.2)};
-  const ObstacleMap map(walls, box(0, 0, 4.5, 15), saloon(), 0.1);
+  const ObstacleMap map(walls, box(0, 0, 4.5, 15), smallSaloon(), 0.1);
   const PlanarPose start{0, 5, 0};
   const PlanarPose goal{0, 2, M_PI};
   const Plan plan = ParkingPlanner(map).plan(start, {goal});
@@ -101,7 +92,7 @@ TEST(ParkingPlannerTest, TurnsRoundInADeadEndWithAThreePointTurn) {
 }
 
 TEST(ParkingPlannerTest, TakesTheNearerOfTwoGoalHeadings) {
-  const ObstacleMap map({}, box(0, 0, 30, 30), saloon(), 0.2);
+  const ObstacleMap map({}, box(0, 0, 30, 30), smallSaloon(), 0.2);
   const PlanarPose start{0, 0, 0};
   const Plan plan = ParkingPlanner(map).plan(start, {{0, 10, M_PI}, {0, 10, 0}});
   expectValid(plan, map, start, {0, 10, 0});
@@ -111,7 +102,7 @@ TEST(ParkingPlannerTest, TakesTheNearerOfTwoGoalHeadings) {
 TEST(ParkingPlannerTest, ReportsAnEnclosedBayAsUnreachableWithinItsBudget) {
   std::vector<GroundBox> walls = bayWalls(20.0);
   walls.push_back(box(0, 14.3, 1.7, 0.1));  // the bay's mouth, closed
-  const ObstacleMap map(walls, box(0, 5, 20, 25), saloon(), 0.2);
+  const ObstacleMap map(walls, box(0, 5, 20, 25), smallSaloon(), 0.2);
   PlanBudget budget;
   budget.nodes = 5000;
   const Plan plan = ParkingPlanner(map).plan({0, 0, 0}, {{0, 16, 0}}, budget);
@@ -125,7 +116,7 @@ TEST(ParkingPlannerTest, ReportsAnEnclosedBayAsUnreachableWithinItsBudget) {
 TEST(ParkingPlannerTest, StopsAtItsTimeBudget) {
   std::vector<GroundBox> walls = bayWalls(20.0);
   walls.push_back(box(0, 14.3, 1.7, 0.1));
-  const ObstacleMap map(walls, box(0, 5, 200, 200), saloon(), 0.2);
+  const ObstacleMap map(walls, box(0, 5, 200, 200), smallSaloon(), 0.2);
   PlanBudget budget;
   budget.nodes = 100000000;
   budget.seconds = 0.2;
@@ -147,7 +138,7 @@ class ParkingPlannerHostileTest : public ::testing::TestWithParam<HostileCase> {
 // Whatever a level holds, a plan ends with an answer and never reads outside what it was given.
 TEST_P(ParkingPlannerHostileTest, AnswersWithoutAPath) {
   const HostileCase& c = GetParam();
-  const ObstacleMap map(c.obstacles, c.area, saloon(), 0.2);
+  const ObstacleMap map(c.obstacles, c.area, smallSaloon(), 0.2);
   PlanBudget budget;
   budget.nodes = 3000;
   const Plan plan = ParkingPlanner(map).plan(c.start, {c.goal}, budget);
