@@ -4,9 +4,7 @@
 #include <deque>
 #include <set>
 
-#include "engine/core/asset_path.h"
 #include "engine/core/field_codec.h"
-#include "engine/core/json_text.h"
 #include "engine/core/load_context.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
@@ -24,6 +22,13 @@ V read(const nlohmann::json& data, LoadContext& context) {
   return value;
 }
 
+// The member `key` of an object, or null when it has none; unlike json::value, no copy of the member is made.
+const nlohmann::json& memberOf(const nlohmann::json& object, std::string_view key) {
+  static const nlohmann::json kAbsent;
+  const auto found = object.find(key);
+  return found == object.end() ? kAbsent : *found;
+}
+
 void requireKeys(const nlohmann::json& data, const std::set<std::string, std::less<>>& allowed, LoadContext& context) {
   for (const auto& [key, value] : data.items()) {
     if (!allowed.count(key)) context.fail("unknown key '" + key + "'");
@@ -39,20 +44,11 @@ struct SceneLoader::Build {
   int depth = 0;
 };
 
-SceneLoader::SceneLoader(Engine& engine) : engine_(&engine) {}
+SceneLoader::SceneLoader(Engine& engine) : engine_(&engine), files_(engine.settings().assetsDir) {}
 
 SceneLoader::~SceneLoader() = default;
 
-const nlohmann::json& SceneLoader::readJson(const std::string& relativePath) {
-  if (auto it = cache_.find(relativePath); it != cache_.end()) return *it->second;
-  LoadContext context(relativePath);
-  // Only plain relative paths inside the assets folder: data never reaches elsewhere on the disk.
-  if (!staysInsideFolder(relativePath)) context.fail("not a relative path inside the assets folder");
-  const std::optional<std::string> text = readTextFile((engine_->settings().assetsDir / relativePath).string());
-  if (!text) context.fail("cannot open the file");
-  auto parsed = std::make_unique<const nlohmann::json>(parseJson(*text, relativePath));
-  return *cache_.emplace(relativePath, std::move(parsed)).first->second;
-}
+const nlohmann::json& SceneLoader::readJson(const std::string& relativePath) { return files_.get(relativePath); }
 
 const nlohmann::json& SceneLoader::readFile(const std::string& relativePath, Build& build) {
   try {
@@ -69,11 +65,11 @@ void SceneLoader::buildScene(const std::string& name, Scene& scene) {
   requireKeys(data, {"objects"}, build.context);
   {
     auto step = build.context.at("objects");
-    detail::expect(data.contains("objects") && data["objects"].is_array(), data.value("objects", nlohmann::json()),
-                   "an array of objects", build.context);
+    const nlohmann::json& objects = memberOf(data, "objects");
+    detail::expect(objects.is_array(), objects, "an array of objects", build.context);
     IdScope& scope = build.scopes.emplace_back();
     build.context.setScope(&scope);
-    buildObjects(data["objects"], build, nullptr, scope);
+    buildObjects(objects, build, nullptr, scope);
   }
   build.context.resolveAll();
 }
@@ -218,7 +214,7 @@ void SceneLoader::include(const nlohmann::json& data, Build& build, SceneObject*
     detail::expect(included.is_object(), included, "an object", context);
     requireKeys(included, {"objects"}, context);
     auto objects = context.at("objects");
-    const nlohmann::json& list = included.value("objects", nlohmann::json());
+    const nlohmann::json& list = memberOf(included, "objects");
     detail::expect(list.is_array(), list, "an array of objects", context);
     buildObjects(list, build, parent, scope);
   }

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 #include <initializer_list>
-#include <map>
-#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
+
+#include "engine/core/json_file_cache.h"
 
 namespace curbside {
 
@@ -33,7 +33,8 @@ class SceneLoader {
   explicit SceneLoader(Engine& engine);
   ~SceneLoader();
 
-  // Reads and parses a file below the assets folder; cached, since templates are placed often.
+  // Reads and parses a file below the assets folder; cached, since templates are placed often. The files it names
+  // are parsed ahead (JsonFileCache).
   const nlohmann::json& readJson(const std::string& relativePath);
   // Builds the scene's objects into `scene`, which must not be live.
   void buildScene(const std::string& name, Scene& scene);
@@ -59,8 +60,7 @@ class SceneLoader {
   const nlohmann::json& readFile(const std::string& relativePath, Build& build);
 
   Engine* engine_;
-  // Parsed files by path; held by pointer so that this header needs only the JSON library's declarations.
-  std::map<std::string, std::unique_ptr<const nlohmann::json>, std::less<>> cache_;
+  JsonFileCache files_;
 };
 
 }  // namespace curbside
