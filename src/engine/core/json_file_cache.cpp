@@ -26,18 +26,17 @@ std::unique_ptr<const nlohmann::json> readAndParse(const std::filesystem::path& 
   return std::make_unique<const nlohmann::json>(parseJson(*text, relative));
 }
 
-// The files that `data` names, wherever they appear in it.
+// The files that `data` names, wherever they appear in it: one pass over each object's members.
 void collectNamedFiles(const nlohmann::json& data, std::vector<std::string>& files) {
-  if (data.is_object()) {
-    if (const auto include = data.find("include"); include != data.end() && include->is_string()) {
-      files.push_back("scenes/" + include->get<std::string>());
+  const bool object = data.is_object();
+  for (auto member = data.begin(); member != data.end(); ++member) {
+    if (member->is_structured()) {
+      collectNamedFiles(*member, files);
+    } else if (object && member->is_string()) {
+      const std::string& key = member.key();
+      if (key == "include") files.push_back("scenes/" + member->get_ref<const std::string&>());
+      if (key == "template") files.push_back("templates/" + member->get_ref<const std::string&>() + ".json");
     }
-    if (const auto placed = data.find("template"); placed != data.end() && placed->is_string()) {
-      files.push_back("templates/" + placed->get<std::string>() + ".json");
-    }
-  }
-  if (data.is_structured()) {
-    for (const nlohmann::json& member : data) collectNamedFiles(member, files);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/field_codec.h"
+#include "engine/core/json_file_cache.h"
 #include "engine/core/load_context.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
@@ -14,6 +15,8 @@ namespace curbside {
 namespace {
 // Deep enough for any real layout; stops a file that includes or places itself.
 constexpr int kMaxNesting = 16;
+// Where "name" is in SceneLoader::kObjectKeys.
+constexpr std::size_t kNameKey = 0;
 
 template <class V>
 V read(const nlohmann::json& data, LoadContext& context) {
@@ -44,11 +47,12 @@ struct SceneLoader::Build {
   int depth = 0;
 };
 
-SceneLoader::SceneLoader(Engine& engine) : engine_(&engine), files_(engine.settings().assetsDir) {}
+SceneLoader::SceneLoader(Engine& engine)
+    : engine_(&engine), files_(std::make_unique<JsonFileCache>(engine.settings().assetsDir)) {}
 
 SceneLoader::~SceneLoader() = default;
 
-const nlohmann::json& SceneLoader::readJson(const std::string& relativePath) { return files_.get(relativePath); }
+const nlohmann::json& SceneLoader::readJson(const std::string& relativePath) { return files_->get(relativePath); }
 
 const nlohmann::json& SceneLoader::readFile(const std::string& relativePath, Build& build) {
   try {
@@ -98,10 +102,10 @@ SceneObject& SceneLoader::buildObject(const nlohmann::json& data, Build& build, 
   LoadContext& context = build.context;
   detail::expect(data.is_object(), data, "an object", context);
   if (data.contains("template")) return placeTemplate(data, build, parent, scope);
-  requireObjectKeys(data, {}, context);
-  if (!data.contains("name")) context.fail("an object needs a \"name\"");
+  const ObjectValues values = objectValues(data, {}, context);
+  if (!values[kNameKey]) context.fail("an object needs a \"name\"");
   SceneObject& object = parent ? parent->createChild("") : build.scene.createObject("");
-  applyObjectKeys(data, object, build, scope);
+  applyObjectKeys(values, object, build, scope);
   return object;
 }
 
@@ -112,7 +116,7 @@ struct SceneLoader::ObjectKey {
   void (*apply)(SceneLoader& loader, const nlohmann::json& value, SceneObject& object, Build& build, IdScope& scope);
 };
 
-const SceneLoader::ObjectKey SceneLoader::kObjectKeys[] = {
+const SceneLoader::ObjectKey SceneLoader::kObjectKeys[kObjectKeyCount] = {
     {"name", [](SceneLoader&, const nlohmann::json& value, SceneObject& object, Build& build,
                 IdScope&) { object.setName(read<std::string>(value, build.context)); }},
     {"id",
@@ -145,22 +149,29 @@ const SceneLoader::ObjectKey SceneLoader::kObjectKeys[] = {
      }},
 };
 
-void SceneLoader::requireObjectKeys(const nlohmann::json& data, std::initializer_list<std::string_view> extra,
-                                    LoadContext& context) {
-  for (const auto& [key, value] : data.items()) {
-    const auto named = [&](std::string_view name) { return name == key; };
-    const bool known = std::ranges::any_of(kObjectKeys, [&](const ObjectKey& entry) { return named(entry.name); }) ||
-                       std::ranges::any_of(extra, named);
-    if (!known) context.fail("unknown key '" + key + "'");
+// One pass over the object's own keys: an object has a few of the nine, and looking each of the nine up in it was
+// most of the cost of placing a template.
+SceneLoader::ObjectValues SceneLoader::objectValues(const nlohmann::json& data,
+                                                    std::initializer_list<std::string_view> extra,
+                                                    LoadContext& context) {
+  ObjectValues values{};
+  for (auto member = data.begin(); member != data.end(); ++member) {
+    const std::string& key = member.key();
+    const auto known = std::ranges::find(kObjectKeys, key, &ObjectKey::name);
+    if (known != std::end(kObjectKeys)) {
+      values[static_cast<std::size_t>(known - std::begin(kObjectKeys))] = &*member;
+    } else if (std::ranges::find(extra, key) == extra.end()) {
+      context.fail("unknown key '" + key + "'");
+    }
   }
+  return values;
 }
 
-void SceneLoader::applyObjectKeys(const nlohmann::json& data, SceneObject& object, Build& build, IdScope& scope) {
-  for (const ObjectKey& key : kObjectKeys) {
-    const auto value = data.find(key.name);
-    if (value == data.end()) continue;
-    auto step = build.context.at(key.name);
-    key.apply(*this, *value, object, build, scope);
+void SceneLoader::applyObjectKeys(const ObjectValues& values, SceneObject& object, Build& build, IdScope& scope) {
+  for (std::size_t i = 0; i < kObjectKeyCount; ++i) {
+    if (!values[i]) continue;
+    auto step = build.context.at(kObjectKeys[i].name);
+    kObjectKeys[i].apply(*this, *values[i], object, build, scope);
   }
 }
 
@@ -223,7 +234,7 @@ void SceneLoader::include(const nlohmann::json& data, Build& build, SceneObject*
 
 SceneObject& SceneLoader::placeTemplate(const nlohmann::json& data, Build& build, SceneObject* parent, IdScope& scope) {
   LoadContext& context = build.context;
-  requireObjectKeys(data, {"template", "set"}, context);
+  const ObjectValues values = objectValues(data, {"template", "set"}, context);
   std::string name;
   {
     auto step = context.at("template");
@@ -231,7 +242,7 @@ SceneObject& SceneLoader::placeTemplate(const nlohmann::json& data, Build& build
   }
   SceneObject& root = buildTemplateRoot(name, build, parent, scope);
   // The placement's own keys override the template's root, in the placing file's context.
-  applyObjectKeys(data, root, build, scope);
+  applyObjectKeys(values, root, build, scope);
   if (data.contains("set")) {
     auto step = context.at("set");
     applySet(data["set"], root, build);

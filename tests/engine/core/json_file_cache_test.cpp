@@ -28,13 +28,14 @@ TEST_F(JsonFileCacheTest, EachFileIsReadOnce) {
 // A scene names a file that is broken: the scene itself is fine, and only asking for the broken file reports it.
 struct NamedFile {
   const char* name;
-  const char* scene;      // the text of scenes/main.json
-  const char* asked;      // the path then asked for
-  const char* reason;     // a part of the error
+  const char* scene;   // the text of scenes/main.json
+  const char* asked;   // the path then asked for
+  const char* reason;  // a part of the error
 };
 
 constexpr NamedFile kBroken[] = {
-    {"MalformedInclude", R"({"objects": [{"include": "bad.json"}]})", "scenes/bad.json", "scenes/bad.json: /objects/0: malformed JSON"},
+    {"MalformedInclude", R"({"objects": [{"include": "bad.json"}]})", "scenes/bad.json",
+     "scenes/bad.json: /objects/0: malformed JSON"},
     {"MissingTemplate", R"({"objects": [{"children": [{"template": "Gone"}]}]})", "templates/Gone.json",
      "templates/Gone.json: /: cannot open the file"},
     {"IncludeOutsideTheFolder", R"({"objects": [{"include": "../../outside.json"}]})", "scenes/../../outside.json",
