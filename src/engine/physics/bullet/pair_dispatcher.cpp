@@ -1,4 +1,4 @@
-#include "engine/physics/bullet/trigger_dispatcher.h"
+#include "engine/physics/bullet/pair_dispatcher.h"
 
 #include "engine/physics/bullet/collider_state.h"
 #include "engine/physics/bullet/collision_groups.h"
@@ -26,24 +26,25 @@ bool boundsOverlap(const btCollisionShape& a, const btTransform& poseA, const bt
 
 }  // namespace
 
-TriggerDispatcher::TriggerDispatcher(btCollisionConfiguration& configuration, ContactTracker& tracker)
+PairDispatcher::PairDispatcher(btCollisionConfiguration& configuration, ContactTracker& tracker)
     : btCollisionDispatcher(&configuration), tracker_(&tracker) {
-  setNearCallback(&TriggerDispatcher::nearCallback);
+  setNearCallback(&PairDispatcher::nearCallback);
 }
 
-void TriggerDispatcher::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
-                                     const btDispatcherInfo& info) {
+void PairDispatcher::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                  const btDispatcherInfo& info) {
+  const auto* first = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  const auto* second = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  auto& self = static_cast<PairDispatcher&>(dispatcher);
   const bool firstIsTrigger = isTrigger(*pair.m_pProxy0);
   if (!firstIsTrigger && !isTrigger(*pair.m_pProxy1)) {
+    if (self.staticPairs_.leavesOut(pair, dispatcher)) return;
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
     return;
   }
-  const auto* first = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
-  const auto* second = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
   // Not needsCollision(): it skips pairs of two sleeping objects, and a trigger sleeps while a body resting in it
   // must go on staying there every step. Only the filters count.
   if (!first->checkCollideWith(second) || !second->checkCollideWith(first)) return;
-  auto& self = static_cast<TriggerDispatcher&>(dispatcher);
   if (firstIsTrigger) {
     self.testTriggerPair(*first, *second);
   } else {
@@ -51,7 +52,7 @@ void TriggerDispatcher::nearCallback(btBroadphasePair& pair, btCollisionDispatch
   }
 }
 
-void TriggerDispatcher::testTriggerPair(const btCollisionObject& trigger, const btCollisionObject& other) {
+void PairDispatcher::testTriggerPair(const btCollisionObject& trigger, const btCollisionObject& other) {
   Collider* triggerCollider = CollisionOwner::colliderOf(trigger, -1);
   if (!triggerCollider) return;
   const btCollisionShape& triggerShape = *trigger.getCollisionShape();
