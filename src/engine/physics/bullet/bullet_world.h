@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/physics/bullet/contact_tracker.h"
+#include "engine/physics/bullet/dynamics_world.h"
 #include "engine/physics/bullet/joint_set.h"
 #include "engine/physics/bullet/pair_dispatcher.h"
 #include "engine/physics/bullet/ray_query.h"
@@ -81,7 +82,7 @@ class BulletWorld {
   PairDispatcher dispatcher_{configuration_, tracker_};
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;
-  btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
+  DynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
   StaticGeometry statics_{world_, dispatcher_.staticPairs()};
   JointSet joints_{world_};
   std::vector<ColliderState*> waiting_;
