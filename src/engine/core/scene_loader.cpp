@@ -151,7 +151,8 @@ const SceneLoader::ObjectKey SceneLoader::kObjectKeys[] = {
 
 void SceneLoader::requireObjectKeys(const nlohmann::json& data, std::initializer_list<std::string_view> extra,
                                     LoadContext& context) {
-  for (const auto& [key, value] : data.items()) {
+  for (const auto& item : data.items()) {
+    const std::string& key = item.key();  // a named variable: clang 14's lambdas cannot capture a structured binding
     const auto named = [&](std::string_view name) { return name == key; };
     const bool known = std::ranges::any_of(kObjectKeys, [&](const ObjectKey& entry) { return named(entry.name); }) ||
                        std::ranges::any_of(extra, named);
