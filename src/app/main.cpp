@@ -1,38 +1,4 @@
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-#include <vector>
+// The game lives in libcurbside.so beside the executable (src/CMakeLists.txt), shared with the window module.
+#include "app/program.h"
 
-#include "app/command_line.h"
-#include "app/headless_runtime.h"
-#include "app/level_check.h"
-#include "app/window_module.h"
-
-namespace {
-bool displayPresent() {
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x11 && *x11) || (wayland && *wayland);
-}
-}  // namespace
-
-int main(int argc, char** argv) {
-  using namespace curbside::app;
-  std::string error;
-  const auto options = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
-  if (!options) {
-    std::fprintf(stderr, "curbside: %s\n%s", error.c_str(), usage().c_str());
-    return 2;
-  }
-  if (options->help) {
-    std::printf("%s", usage().c_str());
-    return 0;
-  }
-  if (options->checkLevels) return runLevelCheck(*options);
-  if (options->headless) return runHeadless(*options);
-  if (!displayPresent()) {
-    std::printf("No display found; running headless (pass --headless to say so).\n");
-    return runHeadless(*options);
-  }
-  return runWindowModule(*options);
-}
+int main(int argc, char** argv) { return curbside::app::runProgram(argc, argv); }

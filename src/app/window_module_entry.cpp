@@ -1,5 +1,5 @@
-// The entry point of the window module (app/window_module.h). The module leaves the engine's and the game's symbols
-// to the executable that loads it, so both share one copy of every process-wide record.
+// The entry point of the window module (app/window_module.h). The module takes the engine and the game from
+// libcurbside.so, which the executable has loaded already, so both share one copy of every process-wide record.
 #include "app/window_module.h"
 #include "app/window_runtime.h"
 

@@ -1,41 +1,35 @@
 #include "engine/net/http_client.h"
 
-#include <curl/curl.h>
-
 #include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/net/curl_library.h"
 #include "engine/net/http_worker.h"
 
 namespace curbside {
 namespace {
 
 // Why `url` must not be fetched, or empty when it is a well-formed http or https address.
-std::string refusalOf(const std::string& url) {
-  std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl_url(), curl_url_cleanup);
+std::string refusalOf(const CurlLibrary& curl, const std::string& url) {
+  std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl.url(), curl.urlCleanup);
   if (!parsed) return "out of memory";
-  if (const CURLUcode code = curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0); code != CURLUE_OK) {
-    return "\"" + url + "\" is not a valid address (" + curl_url_strerror(code) + ")";
+  if (const CURLUcode code = curl.urlSet(parsed.get(), CURLUPART_URL, url.c_str(), 0); code != CURLUE_OK) {
+    return "\"" + url + "\" is not a valid address (" + curl.urlStrerror(code) + ")";
   }
   char* scheme = nullptr;
-  if (curl_url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) return "\"" + url + "\" has no scheme";
+  if (curl.urlGet(parsed.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) return "\"" + url + "\" has no scheme";
   const std::string lowered = scheme;  // curl hands the scheme back in lower case
-  curl_free(scheme);
+  curl.free(scheme);
   if (lowered != "http" && lowered != "https") return "\"" + url + "\" is not an http or https address";
   return {};
 }
 
 }  // namespace
 
-HttpClient::HttpClient(Log& log, std::function<bool()> online) : log_(log), online_(std::move(online)) {
-  curl_global_init(CURL_GLOBAL_DEFAULT);
-}
+HttpClient::HttpClient(Log& log, std::function<bool()> online) : log_(log), online_(std::move(online)) {}
 
-HttpClient::~HttpClient() {
-  worker_.reset();  // the download thread is joined before curl is shut down
-  curl_global_cleanup();
-}
+HttpClient::~HttpClient() = default;
 
 HttpClient& HttpClient::of(Engine& engine) {
   if (auto* client = engine.system<HttpClient>()) return *client;
@@ -50,12 +44,20 @@ std::shared_ptr<HttpRequest> HttpClient::get(std::string url, HttpRequest::Kind 
     refused_.push_back({request, "the game is offline"});
     return request;
   }
-  if (std::string refusal = refusalOf(url); !refusal.empty()) {
+  std::string missing;
+  const CurlLibrary* curl = curlLibrary(missing);
+  if (!curl) {
+    const std::string reason = "cannot load libcurl: " + missing;
+    if (!std::exchange(saidNoCurl_, true)) log_.error("Downloads are off: " + reason);
+    refused_.push_back({request, reason});
+    return request;
+  }
+  if (std::string refusal = refusalOf(*curl, url); !refusal.empty()) {
     log_.warning("download refused: " + refusal);
     refused_.push_back({request, std::move(refusal)});
     return request;
   }
-  if (!worker_) worker_ = std::make_unique<HttpWorker>();
+  if (!worker_) worker_ = std::make_unique<HttpWorker>(*curl);
   const std::uint64_t id = nextId_++;
   running_.emplace(id, request);
   worker_->add({id, std::move(url), kind, settings_});

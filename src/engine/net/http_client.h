@@ -24,7 +24,9 @@ class Log;
 // lookups included, without waiting for them: their requests stay not done.
 //
 // While the application has no internet reachability (--offline) no transfer starts and no name is
-// looked up: every request is refused like a bad address, and the first refusal says so on the console.
+// looked up: every request is refused like a bad address, and the first refusal says so on the console. libcurl is
+// opened by the first request that may download (curl_library.h), so a run that stays offline never loads it; when it
+// cannot be loaded, requests are refused the same way and the first says why.
 class HttpClient : public EngineSystem {
  public:
   // `online` is asked at each request.
@@ -52,6 +54,7 @@ class HttpClient : public EngineSystem {
   Log& log_;
   std::function<bool()> online_;
   bool saidOffline_ = false;
+  bool saidNoCurl_ = false;
   HttpSettings settings_;
   std::uint64_t nextId_ = 1;
   std::unordered_map<std::uint64_t, std::shared_ptr<HttpRequest>> running_;

@@ -2,8 +2,10 @@
 
 namespace curbside {
 
-HttpTransfer::HttpTransfer(const std::string& url, HttpRequest::Kind kind, const HttpSettings& settings)
-    : handle_(curl_easy_init()),
+HttpTransfer::HttpTransfer(const CurlLibrary& curl, const std::string& url, HttpRequest::Kind kind,
+                           const HttpSettings& settings)
+    : curl_(&curl),
+      handle_(curl.easyInit()),
       kind_(kind),
       limit_(kind == HttpRequest::Kind::Image ? settings.imageLimitBytes : settings.textLimitBytes),
       maxImagePixels_(settings.maxImagePixels) {
@@ -31,7 +33,7 @@ HttpTransfer::HttpTransfer(const std::string& url, HttpRequest::Kind kind, const
 }
 
 HttpTransfer::~HttpTransfer() {
-  if (handle_) curl_easy_cleanup(handle_);
+  if (handle_) curl_->easyCleanup(handle_);
 }
 
 std::size_t HttpTransfer::receive(char* data, std::size_t size, std::size_t count, void* transfer) {
@@ -49,7 +51,7 @@ std::string HttpTransfer::describe(CURLcode code) const {
   if (overLimit_ || code == CURLE_FILESIZE_EXCEEDED) {
     return "response body is longer than " + std::to_string(limit_) + " bytes";
   }
-  return errorText_[0] != '\0' ? errorText_ : curl_easy_strerror(code);
+  return errorText_[0] != '\0' ? errorText_ : curl_->easyStrerror(code);
 }
 
 HttpResult HttpTransfer::finish(CURLcode code) {
@@ -59,7 +61,7 @@ HttpResult HttpTransfer::finish(CURLcode code) {
     return result;
   }
   result.transportCompleted = true;
-  curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &result.status);
+  curl_->easyGetinfo(handle_, CURLINFO_RESPONSE_CODE, &result.status);
   if (kind_ == HttpRequest::Kind::Text) {
     result.body = std::move(body_);
     return result;

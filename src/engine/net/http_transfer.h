@@ -1,10 +1,9 @@
 #pragma once
 
-#include <curl/curl.h>
-
 #include <cstddef>
 #include <string>
 
+#include "engine/net/curl_library.h"
 #include "engine/net/http_request.h"
 #include "engine/net/http_settings.h"
 
@@ -15,7 +14,7 @@ namespace curbside {
 // object, so it lives at a fixed address (held by pointer) until curl has let go of its handle.
 class HttpTransfer {
  public:
-  HttpTransfer(const std::string& url, HttpRequest::Kind kind, const HttpSettings& settings);
+  HttpTransfer(const CurlLibrary& curl, const std::string& url, HttpRequest::Kind kind, const HttpSettings& settings);
   ~HttpTransfer();
   HttpTransfer(const HttpTransfer&) = delete;
   HttpTransfer& operator=(const HttpTransfer&) = delete;
@@ -29,11 +28,12 @@ class HttpTransfer {
  private:
   template <class Value>
   void set(CURLoption option, Value value) {
-    if (setup_ == CURLE_OK) setup_ = curl_easy_setopt(handle_, option, value);
+    if (setup_ == CURLE_OK) setup_ = curl_->easySetopt(handle_, option, value);
   }
   static std::size_t receive(char* data, std::size_t size, std::size_t count, void* transfer);
   std::string describe(CURLcode code) const;
 
+  const CurlLibrary* curl_;
   CURL* handle_;
   HttpRequest::Kind kind_;
   std::size_t limit_;

@@ -11,8 +11,7 @@ constexpr int kPollMilliseconds = 1000;
 
 }  // namespace
 
-HttpWorker::HttpWorker() {
-  multi_ = curl_multi_init();
+HttpWorker::HttpWorker(const CurlLibrary& curl) : curl_(&curl), multi_(curl.multiInit()) {
   if (!multi_) throw std::runtime_error("cannot start the download thread");
   thread_ = std::thread([this] { run(); });
 }
@@ -22,9 +21,9 @@ HttpWorker::~HttpWorker() {
     std::lock_guard lock(mutex_);
     stopping_ = true;
   }
-  curl_multi_wakeup(multi_);
+  curl_->multiWakeup(multi_);
   thread_.join();
-  curl_multi_cleanup(multi_);
+  curl_->multiCleanup(multi_);
 }
 
 void HttpWorker::add(HttpJob job) {
@@ -32,7 +31,7 @@ void HttpWorker::add(HttpJob job) {
     std::lock_guard lock(mutex_);
     queued_.push_back(std::move(job));
   }
-  curl_multi_wakeup(multi_);
+  curl_->multiWakeup(multi_);
 }
 
 std::vector<HttpCompletion> HttpWorker::take() {
@@ -46,11 +45,11 @@ void HttpWorker::run() {
     for (HttpJob& job : jobs) start(std::move(job));
     jobs.clear();
     int active = 0;
-    curl_multi_perform(multi_, &active);
+    curl_->multiPerform(multi_, &active);
     collectFinished();
-    curl_multi_poll(multi_, nullptr, 0, kPollMilliseconds, nullptr);
+    curl_->multiPoll(multi_, nullptr, 0, kPollMilliseconds, nullptr);
   }
-  for (auto& [handle, running] : running_) curl_multi_remove_handle(multi_, handle);
+  for (auto& [handle, running] : running_) curl_->multiRemoveHandle(multi_, handle);
   running_.clear();
 }
 
@@ -62,9 +61,9 @@ bool HttpWorker::takeQueued(std::vector<HttpJob>& jobs) {
 }
 
 void HttpWorker::start(HttpJob job) {
-  auto transfer = std::make_unique<HttpTransfer>(job.url, job.kind, job.settings);
+  auto transfer = std::make_unique<HttpTransfer>(*curl_, job.url, job.kind, job.settings);
   CURLcode setup = transfer->setupResult();
-  if (setup == CURLE_OK && curl_multi_add_handle(multi_, transfer->handle()) != CURLM_OK) setup = CURLE_FAILED_INIT;
+  if (setup == CURLE_OK && curl_->multiAddHandle(multi_, transfer->handle()) != CURLM_OK) setup = CURLE_FAILED_INIT;
   if (setup != CURLE_OK) {
     deliver(job.id, transfer->finish(setup));
     return;
@@ -75,12 +74,12 @@ void HttpWorker::start(HttpJob job) {
 
 void HttpWorker::collectFinished() {
   int left = 0;
-  while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+  while (CURLMsg* message = curl_->multiInfoRead(multi_, &left)) {
     if (message->msg != CURLMSG_DONE) continue;
     auto it = running_.find(message->easy_handle);
     if (it == running_.end()) continue;
     const CURLcode code = message->data.result;  // the message dies with the handle's removal
-    curl_multi_remove_handle(multi_, it->first);
+    curl_->multiRemoveHandle(multi_, it->first);
     Running finished = std::move(it->second);
     running_.erase(it);
     deliver(finished.id, finished.transfer->finish(code));

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <curl/curl.h>
-
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -10,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/net/curl_library.h"
 #include "engine/net/http_request.h"
 #include "engine/net/http_settings.h"
 #include "engine/net/http_transfer.h"
@@ -31,10 +30,9 @@ struct HttpCompletion {
 // The download thread. Every job runs at once on one curl multi handle, so a slow server holds up
 // nothing else; image bodies are decoded here too. Results wait in a list for the main thread to take.
 // Destruction does not wait for transfers: they are dropped where they stand and the thread is joined.
-// The owner keeps curl's global state initialised for the worker's whole life.
 class HttpWorker {
  public:
-  HttpWorker();
+  explicit HttpWorker(const CurlLibrary& curl);
   ~HttpWorker();
   HttpWorker(const HttpWorker&) = delete;
   HttpWorker& operator=(const HttpWorker&) = delete;
@@ -51,6 +49,7 @@ class HttpWorker {
   void collectFinished();
   void deliver(std::uint64_t id, HttpResult result);
 
+  const CurlLibrary* curl_;
   CURLM* multi_;
   std::mutex mutex_;
   bool stopping_ = false;  // guarded by mutex_, as are the two lists below
