@@ -40,19 +40,25 @@ class WheelRaycaster : public btVehicleRaycaster {
   RayBatch batch_;
 };
 
-// Bullet's raycast vehicle, telling its raycaster when a step's rays begin.
+// Bullet's raycast vehicle with a step of its own: the same arithmetic in the same order, so the vehicle moves
+// exactly as Bullet's would, without the work Bullet does twice. Bullet places every wheel at the start of the step
+// and again before casting its ray, from the same chassis pose; and it hands each wheel on the ground its fixed
+// ground body through a call that sets that body's mass afresh every time. Here the wheels are placed once, the
+// ground body is one of the vehicle's own (of no mass, at rest, like Bullet's), and the step's rays are one batch.
+// getCurrentSpeedKmHour() is not kept: the speed is the chassis body's.
 class WheelRayVehicle : public btRaycastVehicle {
  public:
   WheelRayVehicle(const btVehicleTuning& tuning, btRigidBody* chassis, WheelRaycaster& raycaster)
       : btRaycastVehicle(tuning, chassis, &raycaster), raycaster_(&raycaster) {}
-  void updateVehicle(btScalar step) override {
-    raycaster_->beginStep(*this);
-    btRaycastVehicle::updateVehicle(step);
-    raycaster_->endStep();
-  }
+  void updateVehicle(btScalar step) override;
 
  private:
+  void castRay(btWheelInfo& wheel);
+  void pushOnSuspension(btScalar step);
+  void rollWheels(btScalar step);
+
   WheelRaycaster* raycaster_;
+  btRigidBody ground_{0, nullptr, nullptr};
 };
 
 // A Bullet raycast vehicle on the rigid body of a vehicle object, built from its definition when made. The body

@@ -98,7 +98,7 @@ void BulletWorld::placeTrigger(ColliderState& state) {
   object->setWorldTransform(volumePose(state.collider));
   object->setUserPointer(static_cast<CollisionOwner*>(&state));
   world_.addCollisionObject(object.get(), collision::kTrigger, collision::maskOf(collision::kTrigger));
-  // Triggers are tested against sleeping bodies too (TriggerDispatcher), so a trigger itself can sleep: Bullet then
+  // Triggers are tested against sleeping bodies too (PairDispatcher), so a trigger itself can sleep: Bullet then
   // leaves its bounds alone, and they are refreshed only when it moves.
   object->forceActivationState(ISLAND_SLEEPING);
   state.triggerObject = std::move(object);
@@ -197,6 +197,7 @@ void BulletWorld::extract(BodyState& state) {
   joints_.release(state);
   for (btActionInterface* action : state.actions) world_.removeAction(action);
   world_.removeRigidBody(&state.body());
+  dispatcher_.staticPairs().forget(state.body());
   state.inWorld = false;
 }
 

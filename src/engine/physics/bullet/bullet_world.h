@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "engine/physics/bullet/contact_tracker.h"
+#include "engine/physics/bullet/dynamics_world.h"
 #include "engine/physics/bullet/joint_set.h"
+#include "engine/physics/bullet/pair_dispatcher.h"
 #include "engine/physics/bullet/ray_query.h"
 #include "engine/physics/bullet/static_geometry.h"
-#include "engine/physics/bullet/trigger_dispatcher.h"
 
 namespace curbside {
 
@@ -78,11 +79,11 @@ class BulletWorld {
 
   ContactTracker tracker_;
   btDefaultCollisionConfiguration configuration_;
-  TriggerDispatcher dispatcher_{configuration_, tracker_};
+  PairDispatcher dispatcher_{configuration_, tracker_};
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;
-  btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
-  StaticGeometry statics_{world_};
+  DynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
+  StaticGeometry statics_{world_, dispatcher_.staticPairs()};
   JointSet joints_{world_};
   std::vector<ColliderState*> waiting_;
   std::vector<ColliderState*> moved_;  // static colliders and triggers whose objects code moved

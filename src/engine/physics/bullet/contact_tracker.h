@@ -11,7 +11,7 @@ namespace curbside {
 class ColliderState;
 
 // The step's overlapping and touching collider pairs, de-duplicated and compared with the previous step's pairs.
-// Overlaps of triggers are noted during the step's collision pass (TriggerDispatcher); touches of solid colliders
+// Overlaps of triggers are noted during the step's collision pass (PairDispatcher); touches of solid colliders
 // are read from the dispatcher's contact manifolds after the step. A touch begins at a point at distance <= 0 and
 // holds while the two stay within kHoldDistance, and through up to kHoldSteps steps without such a point: a body
 // pressed against another settles onto its surface, where the solver leaves it a hair above as often as a hair

@@ -230,6 +230,18 @@ void leavesIn(const btDbvt& tree, const btDbvtVolume& box, NodeStack& stack, con
   tree.collideTVNoStackAlloc(tree.m_root, box, stack, visitor);
 }
 
+// Exactly the identity, as the static geometry's pose is: moving a ray into its frame changes nothing but perhaps
+// the sign of a zero, which no test of a tree node sees.
+bool isIdentity(const btTransform& pose) {
+  for (int row = 0; row < 3; ++row) {
+    if (pose.getOrigin()[row] != 0) return false;
+    for (int column = 0; column < 3; ++column) {
+      if (pose.getBasis()[row][column] != (row == column ? 1 : 0)) return false;
+    }
+  }
+  return true;
+}
+
 bool inside(const btVector3& point, const btVector3& lower, const btVector3& upper) {
   return lower.x() <= point.x() && point.x() <= upper.x() && lower.y() <= point.y() && point.y() <= upper.y() &&
          lower.z() <= point.z() && point.z() <= upper.z();
@@ -257,6 +269,7 @@ void RayBatch::gather(btCollisionWorld& world, const btVector3& lower, const btV
       const auto& object = *static_cast<const btCollisionObject*>(proxy.m_clientObject);
       proxies_.push_back({&leaf, PlacedShape::ofObject(object)});
       if (object.getCollisionShape()->isCompound()) {
+        proxies_.back().atOrigin = isIdentity(object.getWorldTransform());
         gatherCompound(proxies_.back(), *static_cast<const btCompoundShape*>(object.getCollisionShape()));
       }
     });
@@ -295,7 +308,7 @@ bool RayBatch::castRay(btCollisionWorld& world, const RayQuery& query, RayQueryH
       ray.test(proxy.placed);
       continue;
     }
-    const TreeRay inCompound = ray.inFrame(proxy.placed.toLocal);
+    const TreeRay inCompound = proxy.atOrigin ? inWorld : ray.inFrame(proxy.placed.toLocal);
     for (int i = proxy.firstChild; i < proxy.firstChild + proxy.childCount; ++i) {
       const Child& child = children_[static_cast<std::size_t>(i)];
       if (meets(inCompound, *child.leaf)) ray.test(child.placed);

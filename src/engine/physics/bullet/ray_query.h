@@ -52,8 +52,9 @@ class RayBatch {
   struct Proxy {
     const btDbvtNode* leaf;  // the broadphase's bounds of the object
     PlacedShape placed;
-    int firstChild = 0;   // a compound's children in the box, in children_
-    int childCount = -1;  // -1 for an object that is not a compound
+    int firstChild = 0;     // a compound's children in the box, in children_
+    int childCount = -1;    // -1 for an object that is not a compound
+    bool atOrigin = false;  // a compound whose pose is the identity: its frame is the world's
   };
   struct Child {
     const btDbvtNode* leaf;  // the compound tree's bounds of the child

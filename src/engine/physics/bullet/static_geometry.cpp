@@ -23,7 +23,7 @@ Bounds boundsAt(const btCollisionShape& shape, const btTransform& pose) {
 
 }  // namespace
 
-StaticGeometry::StaticGeometry(btCollisionWorld& world) : world_(&world) {
+StaticGeometry::StaticGeometry(btCollisionWorld& world, StaticPairFilter& pairs) : world_(&world), pairs_(&pairs) {
   object_.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
   object_.setUserPointer(static_cast<CollisionOwner*>(this));
 }
@@ -80,6 +80,7 @@ bool StaticGeometry::sync() {
   } else if (moved_) {
     compound_->recalculateLocalAabb();
     world_->updateSingleAabb(&object_);
+    pairs_->watch(&object_);
   }
   moved_ = false;
   return rebuilt;
@@ -97,12 +98,14 @@ void StaticGeometry::rebuild() {
   // Static geometry never needs its bounds refreshed by Bullet's own per-step pass.
   object_.forceActivationState(ISLAND_SLEEPING);
   inWorld_ = true;
+  pairs_->watch(&object_);
 }
 
 void StaticGeometry::leaveWorld() {
   if (!inWorld_) return;
   world_->removeCollisionObject(&object_);
   inWorld_ = false;
+  pairs_->watch(nullptr);
 }
 
 }  // namespace curbside

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/physics/bullet/collision_owner.h"
+#include "engine/physics/bullet/static_pair_filter.h"
 
 namespace curbside {
 
@@ -22,7 +23,8 @@ struct Bounds {
 // step together, while as compound children only those near a body are ever looked at.
 class StaticGeometry final : public CollisionOwner {
  public:
-  explicit StaticGeometry(btCollisionWorld& world);
+  // `pairs` is told whenever the compound joins, leaves or changes.
+  StaticGeometry(btCollisionWorld& world, StaticPairFilter& pairs);
   ~StaticGeometry() override;
   StaticGeometry(const StaticGeometry&) = delete;
   StaticGeometry& operator=(const StaticGeometry&) = delete;
@@ -45,6 +47,7 @@ class StaticGeometry final : public CollisionOwner {
   void leaveWorld();
 
   btCollisionWorld* world_;
+  StaticPairFilter* pairs_;
   std::unique_ptr<btCompoundShape> compound_;
   btCollisionObject object_;
   std::vector<ColliderState*> entries_;  // entries_[i] is child i of the compound once rebuilt

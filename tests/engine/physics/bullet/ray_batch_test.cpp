@@ -14,6 +14,7 @@ constexpr int kOther = 2;
 
 // A small world of every kind of thing a wheel ray meets: a static compound of boxes (one turned), a plain box, a
 // sphere, a cylinder (Bullet's own ray test), a compound body, something of another group and the caster itself.
+// A second static compound stands unturned at the world's origin, as the physics world's static geometry does.
 // One object keeps moving while the broadphase runs, so that both of its trees hold proxies.
 class RayBatchWorld : public ::testing::Test {
  protected:
@@ -36,6 +37,12 @@ class RayBatchWorld : public ::testing::Test {
     moving_ = add(std::move(body), btVector3(5, 1.2f, -2), kSolid);
     add(std::make_unique<btBoxShape>(btVector3(2, 2, 2)), btVector3(-6, 1, 2), kOther);
     caster_ = add(std::make_unique<btBoxShape>(btVector3(1, 0.5f, 2)), btVector3(0, 2, -1), kSolid);
+    auto slabs = std::make_unique<btCompoundShape>();
+    slabs->addChildShape(btTransform(btQuaternion(btVector3(0, 1, 0), 0.5f), btVector3(7, 0.2f, -2)),
+                         own(std::make_unique<btBoxShape>(btVector3(1, 0.3f, 0.8f))));
+    slabs->addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(8.5f, 0.6f, 2)),
+                         own(std::make_unique<btBoxShape>(btVector3(0.6f, 0.6f, 0.6f))));
+    add(std::move(slabs), btVector3(0, 0, 0), kSolid, btQuaternion::getIdentity());
     for (int step = 0; step < 8; ++step) {
       moving_->getWorldTransform().setOrigin(btVector3(5, 1.2f, -2.f + 0.05f * step));
       world_.updateSingleAabb(moving_);
@@ -46,10 +53,11 @@ class RayBatchWorld : public ::testing::Test {
     for (auto& object : objects_) world_.removeCollisionObject(object.get());
   }
 
-  btCollisionObject* add(std::unique_ptr<btCollisionShape> shape, const btVector3& at, int group) {
+  btCollisionObject* add(std::unique_ptr<btCollisionShape> shape, const btVector3& at, int group,
+                         const btQuaternion& turn = btQuaternion(btVector3(0, 1, 0), 0.2f)) {
     auto object = std::make_unique<btCollisionObject>();
     object->setCollisionShape(own(std::move(shape)));
-    object->setWorldTransform(btTransform(btQuaternion(btVector3(0, 1, 0), 0.2f), at));
+    object->setWorldTransform(btTransform(turn, at));
     object->setActivationState(ISLAND_SLEEPING);  // resting: the broadphase moves it to its tree of resting proxies
     world_.addCollisionObject(object.get(), group, -1);
     objects_.push_back(std::move(object));

@@ -1,4 +1,4 @@
-#include "engine/physics/bullet/trigger_dispatcher.h"
+#include "engine/physics/bullet/pair_dispatcher.h"
 
 #include "engine/physics/bullet/collider_state.h"
 #include "engine/physics/bullet/collision_groups.h"
@@ -10,6 +10,8 @@
 namespace curbside {
 
 namespace {
+
+constexpr btScalar kBoundsSlack = 0.05f;  // m
 
 bool isTrigger(const btBroadphaseProxy& proxy) { return proxy.m_collisionFilterGroup == collision::kTrigger; }
 
@@ -26,24 +28,25 @@ bool boundsOverlap(const btCollisionShape& a, const btTransform& poseA, const bt
 
 }  // namespace
 
-TriggerDispatcher::TriggerDispatcher(btCollisionConfiguration& configuration, ContactTracker& tracker)
+PairDispatcher::PairDispatcher(btCollisionConfiguration& configuration, ContactTracker& tracker)
     : btCollisionDispatcher(&configuration), tracker_(&tracker) {
-  setNearCallback(&TriggerDispatcher::nearCallback);
+  setNearCallback(&PairDispatcher::nearCallback);
 }
 
-void TriggerDispatcher::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
-                                     const btDispatcherInfo& info) {
+void PairDispatcher::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                  const btDispatcherInfo& info) {
+  const auto* first = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  const auto* second = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  auto& self = static_cast<PairDispatcher&>(dispatcher);
   const bool firstIsTrigger = isTrigger(*pair.m_pProxy0);
   if (!firstIsTrigger && !isTrigger(*pair.m_pProxy1)) {
+    if (self.staticPairs_.leavesOut(pair, dispatcher)) return;
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
     return;
   }
-  const auto* first = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
-  const auto* second = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
   // Not needsCollision(): it skips pairs of two sleeping objects, and a trigger sleeps while a body resting in it
   // must go on staying there every step. Only the filters count.
   if (!first->checkCollideWith(second) || !second->checkCollideWith(first)) return;
-  auto& self = static_cast<TriggerDispatcher&>(dispatcher);
   if (firstIsTrigger) {
     self.testTriggerPair(*first, *second);
   } else {
@@ -51,7 +54,17 @@ void TriggerDispatcher::nearCallback(btBroadphasePair& pair, btCollisionDispatch
   }
 }
 
-void TriggerDispatcher::testTriggerPair(const btCollisionObject& trigger, const btCollisionObject& other) {
+void PairDispatcher::testTriggerPair(const btCollisionObject& trigger, const btCollisionObject& other) {
+  // The broadphase keeps a pair while the two's enlarged bounds meet; their own bounds part most pairs at once.
+  // Those hold the shapes with a margin and were refreshed for this pass, but for a sleeping body's, which are
+  // from the step before it fell asleep, when it moved less than a centimetre: the slack covers that.
+  const btVector3 slack(kBoundsSlack, kBoundsSlack, kBoundsSlack);
+  const btBroadphaseProxy& triggerProxy = *trigger.getBroadphaseHandle();
+  const btBroadphaseProxy& otherProxy = *other.getBroadphaseHandle();
+  if (!TestAabbAgainstAabb2(triggerProxy.m_aabbMin - slack, triggerProxy.m_aabbMax + slack, otherProxy.m_aabbMin,
+                            otherProxy.m_aabbMax)) {
+    return;
+  }
   Collider* triggerCollider = CollisionOwner::colliderOf(trigger, -1);
   if (!triggerCollider) return;
   const btCollisionShape& triggerShape = *trigger.getCollisionShape();

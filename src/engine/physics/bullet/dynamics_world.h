@@ -1,0 +1,24 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+namespace curbside {
+
+// Bullet's dynamics world without two passes over every body whose work the physics world never uses. Nothing
+// ends differently: each pass only writes what nobody reads.
+// - After each step Bullet copies every dynamic body's pose into its motion state. The world reads the poses of
+//   dynamic bodies from the bodies themselves (BodyState::writePoseToObject); only kinematic bodies' motion states
+//   are read, by Bullet, and the world writes those itself (BodyState::moveKinematic).
+// - Before the collision pass Bullet predicts every body's motion to compare it with the body's swept-collision
+//   threshold. While no body has one (none does by default), that comparison can only fail.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+  void synchronizeMotionStates() override {}
+
+ protected:
+  void createPredictiveContacts(btScalar step) override;
+};
+
+}  // namespace curbside

@@ -1,0 +1,123 @@
+#include "engine/physics/bullet/dynamics_world.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace curbside::test {
+namespace {
+
+constexpr btScalar kStep = 0.02f;
+
+// Boxes dropped in a heap, a ball thrown into it, a kinematic slab moved through its motion state as the physics
+// world moves one, and, when `swept`, a small fast ball with a swept-collision threshold shot at a thin wall. Built
+// on Bullet's own dynamics world or on ours.
+class Heap {
+ public:
+  Heap(bool ours, bool swept) {
+    world_ = ours ? std::make_unique<DynamicsWorld>(&dispatcher_, &broadphase_, &solver_, &configuration_)
+                  : std::make_unique<btDiscreteDynamicsWorld>(&dispatcher_, &broadphase_, &solver_, &configuration_);
+    world_->setGravity(btVector3(0, -9.81f, 0));
+    add(0, box(btVector3(20, 0.5f, 20)), btVector3(0, -0.5f, 0));
+    add(0, box(btVector3(0.05f, 2, 2)), btVector3(8, 2, 0));  // the thin wall
+    for (int i = 0; i < 6; ++i) {
+      add(10, box(btVector3(0.4f, 0.3f, 0.5f)), btVector3(0.1f * i, 0.5f + 0.7f * i, 0.05f * i));
+    }
+    btRigidBody& ball = add(5, own(std::make_unique<btSphereShape>(0.3f)), btVector3(-6, 1, 0));
+    ball.setLinearVelocity(btVector3(8, 2, 0.3f));
+    slab_ = &add(0, box(btVector3(1, 0.1f, 1)), btVector3(-3, 0.1f, 3));
+    slab_->setCollisionFlags(slab_->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    slab_->setActivationState(DISABLE_DEACTIVATION);
+    if (swept) {
+      bullet_ = &add(0.1f, own(std::make_unique<btSphereShape>(0.05f)), btVector3(2, 2, 0));
+      bullet_->setLinearVelocity(btVector3(300, 0, 0));
+      bullet_->setCcdMotionThreshold(0.05f);
+      bullet_->setCcdSweptSphereRadius(0.04f);
+    }
+  }
+  ~Heap() {
+    for (auto& body : bodies_) world_->removeRigidBody(body.get());
+  }
+
+  void step(int at) {
+    const btTransform slab(btQuaternion(btVector3(0, 1, 0), 0.02f * at), btVector3(-3 + 0.03f * at, 0.1f, 3));
+    slab_->getMotionState()->setWorldTransform(slab);
+    slab_->setWorldTransform(slab);
+    world_->stepSimulation(kStep, 1, kStep);
+  }
+
+  const std::vector<std::unique_ptr<btRigidBody>>& bodies() const { return bodies_; }
+  const btRigidBody* bullet() const { return bullet_; }
+
+ private:
+  btCollisionShape* box(const btVector3& half) { return own(std::make_unique<btBoxShape>(half)); }
+  btCollisionShape* own(std::unique_ptr<btCollisionShape> shape) {
+    shapes_.push_back(std::move(shape));
+    return shapes_.back().get();
+  }
+  btRigidBody& add(btScalar mass, btCollisionShape* shape, const btVector3& at) {
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0) shape->calculateLocalInertia(mass, inertia);
+    motions_.push_back(std::make_unique<btDefaultMotionState>(btTransform(btQuaternion::getIdentity(), at)));
+    bodies_.push_back(std::make_unique<btRigidBody>(mass, motions_.back().get(), shape, inertia));
+    world_->addRigidBody(bodies_.back().get());
+    return *bodies_.back();
+  }
+
+  btDefaultCollisionConfiguration configuration_;
+  btCollisionDispatcher dispatcher_{&configuration_};
+  btDbvtBroadphase broadphase_;
+  btSequentialImpulseConstraintSolver solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::vector<std::unique_ptr<btCollisionShape>> shapes_;
+  std::vector<std::unique_ptr<btDefaultMotionState>> motions_;
+  std::vector<std::unique_ptr<btRigidBody>> bodies_;
+  btRigidBody* slab_ = nullptr;
+  btRigidBody* bullet_ = nullptr;
+};
+
+bool sameBits(const btTransform& a, const btTransform& b) {
+  btTransformFloatData x;
+  btTransformFloatData y;
+  a.serializeFloat(x);
+  b.serializeFloat(y);
+  return std::memcmp(&x, &y, sizeof(x)) == 0;
+}
+
+bool sameBits(const btVector3& a, const btVector3& b) {
+  return std::memcmp(a.m_floats, b.m_floats, 3 * sizeof(btScalar)) == 0;
+}
+
+class DynamicsWorldSteps : public ::testing::TestWithParam<bool> {};
+
+// Every body takes the same path to the bit as in Bullet's own world, with or without a body that sweeps; the
+// sweeping ball is stopped by the thin wall it would otherwise pass through within one step.
+TEST_P(DynamicsWorldSteps, AsBulletsOwnWorld) {
+  const bool swept = GetParam();
+  Heap bullets(false, swept);
+  Heap ours(true, swept);
+  for (int at = 0; at < 200; ++at) {
+    bullets.step(at);
+    ours.step(at);
+    for (std::size_t i = 0; i < bullets.bodies().size(); ++i) {
+      const btRigidBody& expected = *bullets.bodies()[i];
+      const btRigidBody& actual = *ours.bodies()[i];
+      ASSERT_TRUE(sameBits(actual.getWorldTransform(), expected.getWorldTransform())) << "body " << i << " step " << at;
+      ASSERT_TRUE(sameBits(actual.getLinearVelocity(), expected.getLinearVelocity())) << "body " << i << " step " << at;
+      ASSERT_TRUE(sameBits(actual.getAngularVelocity(), expected.getAngularVelocity()))
+          << "body " << i << " step " << at;
+    }
+  }
+  if (swept) {
+    EXPECT_LT(ours.bullet()->getWorldTransform().getOrigin().x(), 8.f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweeping, DynamicsWorldSteps, ::testing::Values(false, true), [](const auto& info) {
+  return info.param ? std::string("ABodySweeps") : std::string("NoneSweeps");
+});
+
+}  // namespace
+}  // namespace curbside::test
