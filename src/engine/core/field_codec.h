@@ -121,10 +121,13 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
                             : "an array of 4 numbers",
                    context);
     for (int i = 0; i < N; ++i) {
-      auto step = context.at(static_cast<std::size_t>(i));
-      detail::expect(data[i].is_number(), data[i], "a number", context);
-      if (!detail::numberFits<float>(data[i])) context.fail("the number " + data[i].dump() + " is out of range");
-      value[i] = data[i].get<float>();
+      const nlohmann::json& element = data[i];
+      if (!element.is_number() || !detail::numberFits<float>(element)) {
+        auto step = context.at(static_cast<std::size_t>(i));  // only a refusal needs the element's place
+        detail::expect(element.is_number(), element, "a number", context);
+        context.fail("the number " + element.dump() + " is out of range");
+      }
+      value[i] = element.get<float>();
     }
   }
   static nlohmann::json write(const Vec& value) {

@@ -1,5 +1,8 @@
 #include "engine/core/load_context.h"
 
+#include <charconv>
+#include <iterator>
+#include <limits>
 #include <utility>
 
 namespace curbside {
@@ -12,6 +15,14 @@ LoadContext::PathStep::PathStep(LoadContext& context, std::string_view step)
     : context_(context), length_(context.path_.size()) {
   context_.path_ += '/';
   context_.path_ += step;
+}
+
+LoadContext::PathStep::PathStep(LoadContext& context, std::size_t index)
+    : context_(context), length_(context.path_.size()) {
+  char digits[std::numeric_limits<std::size_t>::digits10 + 1];
+  const auto written = std::to_chars(std::begin(digits), std::end(digits), index);
+  context_.path_ += '/';
+  context_.path_.append(digits, written.ptr);
 }
 
 LoadContext::PathStep::~PathStep() { context_.path_.resize(length_); }

@@ -33,6 +33,7 @@ class LoadContext {
   class PathStep {
    public:
     PathStep(LoadContext& context, std::string_view step);
+    PathStep(LoadContext& context, std::size_t index);
     ~PathStep();
     PathStep(const PathStep&) = delete;
     PathStep& operator=(const PathStep&) = delete;
@@ -57,7 +58,7 @@ class LoadContext {
     std::string path_;
   };
   FileStep inFile(std::string file) { return FileStep(*this, std::move(file)); }
-  PathStep at(std::size_t index) { return PathStep(*this, std::to_string(index)); }
+  PathStep at(std::size_t index) { return PathStep(*this, index); }
 
   // Resolution of ids happens after every object of the load exists. The callback receives the
   // object or component the id names (exactly one is non-null) and reports problems through

@@ -4,9 +4,8 @@
 #include <deque>
 #include <set>
 
-#include "engine/core/asset_path.h"
 #include "engine/core/field_codec.h"
-#include "engine/core/json_text.h"
+#include "engine/core/json_file_cache.h"
 #include "engine/core/load_context.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
@@ -16,12 +15,21 @@ namespace curbside {
 namespace {
 // Deep enough for any real layout; stops a file that includes or places itself.
 constexpr int kMaxNesting = 16;
+// Where "name" is in SceneLoader::kObjectKeys.
+constexpr std::size_t kNameKey = 0;
 
 template <class V>
 V read(const nlohmann::json& data, LoadContext& context) {
   V value{};
   FieldCodec<V>::read(value, data, context);
   return value;
+}
+
+// The member `key` of an object, or null when it has none; unlike json::value, no copy of the member is made.
+const nlohmann::json& memberOf(const nlohmann::json& object, std::string_view key) {
+  static const nlohmann::json kAbsent;
+  const auto found = object.find(key);
+  return found == object.end() ? kAbsent : *found;
 }
 
 void requireKeys(const nlohmann::json& data, const std::set<std::string, std::less<>>& allowed, LoadContext& context) {
@@ -39,20 +47,12 @@ struct SceneLoader::Build {
   int depth = 0;
 };
 
-SceneLoader::SceneLoader(Engine& engine) : engine_(&engine) {}
+SceneLoader::SceneLoader(Engine& engine)
+    : engine_(&engine), files_(std::make_unique<JsonFileCache>(engine.settings().assetsDir)) {}
 
 SceneLoader::~SceneLoader() = default;
 
-const nlohmann::json& SceneLoader::readJson(const std::string& relativePath) {
-  if (auto it = cache_.find(relativePath); it != cache_.end()) return *it->second;
-  LoadContext context(relativePath);
-  // Only plain relative paths inside the assets folder: data never reaches elsewhere on the disk.
-  if (!staysInsideFolder(relativePath)) context.fail("not a relative path inside the assets folder");
-  const std::optional<std::string> text = readTextFile((engine_->settings().assetsDir / relativePath).string());
-  if (!text) context.fail("cannot open the file");
-  auto parsed = std::make_unique<const nlohmann::json>(parseJson(*text, relativePath));
-  return *cache_.emplace(relativePath, std::move(parsed)).first->second;
-}
+const nlohmann::json& SceneLoader::readJson(const std::string& relativePath) { return files_->get(relativePath); }
 
 const nlohmann::json& SceneLoader::readFile(const std::string& relativePath, Build& build) {
   try {
@@ -69,11 +69,11 @@ void SceneLoader::buildScene(const std::string& name, Scene& scene) {
   requireKeys(data, {"objects"}, build.context);
   {
     auto step = build.context.at("objects");
-    detail::expect(data.contains("objects") && data["objects"].is_array(), data.value("objects", nlohmann::json()),
-                   "an array of objects", build.context);
+    const nlohmann::json& objects = memberOf(data, "objects");
+    detail::expect(objects.is_array(), objects, "an array of objects", build.context);
     IdScope& scope = build.scopes.emplace_back();
     build.context.setScope(&scope);
-    buildObjects(data["objects"], build, nullptr, scope);
+    buildObjects(objects, build, nullptr, scope);
   }
   build.context.resolveAll();
 }
@@ -102,10 +102,10 @@ SceneObject& SceneLoader::buildObject(const nlohmann::json& data, Build& build, 
   LoadContext& context = build.context;
   detail::expect(data.is_object(), data, "an object", context);
   if (data.contains("template")) return placeTemplate(data, build, parent, scope);
-  requireObjectKeys(data, {}, context);
-  if (!data.contains("name")) context.fail("an object needs a \"name\"");
+  const ObjectValues values = objectValues(data, {}, context);
+  if (!values[kNameKey]) context.fail("an object needs a \"name\"");
   SceneObject& object = parent ? parent->createChild("") : build.scene.createObject("");
-  applyObjectKeys(data, object, build, scope);
+  applyObjectKeys(values, object, build, scope);
   return object;
 }
 
@@ -116,7 +116,7 @@ struct SceneLoader::ObjectKey {
   void (*apply)(SceneLoader& loader, const nlohmann::json& value, SceneObject& object, Build& build, IdScope& scope);
 };
 
-const SceneLoader::ObjectKey SceneLoader::kObjectKeys[] = {
+const SceneLoader::ObjectKey SceneLoader::kObjectKeys[kObjectKeyCount] = {
     {"name", [](SceneLoader&, const nlohmann::json& value, SceneObject& object, Build& build,
                 IdScope&) { object.setName(read<std::string>(value, build.context)); }},
     {"id",
@@ -149,22 +149,29 @@ const SceneLoader::ObjectKey SceneLoader::kObjectKeys[] = {
      }},
 };
 
-void SceneLoader::requireObjectKeys(const nlohmann::json& data, std::initializer_list<std::string_view> extra,
-                                    LoadContext& context) {
-  for (const auto& [key, value] : data.items()) {
-    const auto named = [&](std::string_view name) { return name == key; };
-    const bool known = std::ranges::any_of(kObjectKeys, [&](const ObjectKey& entry) { return named(entry.name); }) ||
-                       std::ranges::any_of(extra, named);
-    if (!known) context.fail("unknown key '" + key + "'");
+// One pass over the object's own keys: an object has a few of the nine, and looking each of the nine up in it was
+// most of the cost of placing a template.
+SceneLoader::ObjectValues SceneLoader::objectValues(const nlohmann::json& data,
+                                                    std::initializer_list<std::string_view> extra,
+                                                    LoadContext& context) {
+  ObjectValues values{};
+  for (auto member = data.begin(); member != data.end(); ++member) {
+    const std::string& key = member.key();
+    const auto known = std::ranges::find(kObjectKeys, key, &ObjectKey::name);
+    if (known != std::end(kObjectKeys)) {
+      values[static_cast<std::size_t>(known - std::begin(kObjectKeys))] = &*member;
+    } else if (std::ranges::find(extra, key) == extra.end()) {
+      context.fail("unknown key '" + key + "'");
+    }
   }
+  return values;
 }
 
-void SceneLoader::applyObjectKeys(const nlohmann::json& data, SceneObject& object, Build& build, IdScope& scope) {
-  for (const ObjectKey& key : kObjectKeys) {
-    const auto value = data.find(key.name);
-    if (value == data.end()) continue;
-    auto step = build.context.at(key.name);
-    key.apply(*this, *value, object, build, scope);
+void SceneLoader::applyObjectKeys(const ObjectValues& values, SceneObject& object, Build& build, IdScope& scope) {
+  for (std::size_t i = 0; i < kObjectKeyCount; ++i) {
+    if (!values[i]) continue;
+    auto step = build.context.at(kObjectKeys[i].name);
+    kObjectKeys[i].apply(*this, *values[i], object, build, scope);
   }
 }
 
@@ -218,7 +225,7 @@ void SceneLoader::include(const nlohmann::json& data, Build& build, SceneObject*
     detail::expect(included.is_object(), included, "an object", context);
     requireKeys(included, {"objects"}, context);
     auto objects = context.at("objects");
-    const nlohmann::json& list = included.value("objects", nlohmann::json());
+    const nlohmann::json& list = memberOf(included, "objects");
     detail::expect(list.is_array(), list, "an array of objects", context);
     buildObjects(list, build, parent, scope);
   }
@@ -227,7 +234,7 @@ void SceneLoader::include(const nlohmann::json& data, Build& build, SceneObject*
 
 SceneObject& SceneLoader::placeTemplate(const nlohmann::json& data, Build& build, SceneObject* parent, IdScope& scope) {
   LoadContext& context = build.context;
-  requireObjectKeys(data, {"template", "set"}, context);
+  const ObjectValues values = objectValues(data, {"template", "set"}, context);
   std::string name;
   {
     auto step = context.at("template");
@@ -235,7 +242,7 @@ SceneObject& SceneLoader::placeTemplate(const nlohmann::json& data, Build& build
   }
   SceneObject& root = buildTemplateRoot(name, build, parent, scope);
   // The placement's own keys override the template's root, in the placing file's context.
-  applyObjectKeys(data, root, build, scope);
+  applyObjectKeys(values, root, build, scope);
   if (data.contains("set")) {
     auto step = context.at("set");
     applySet(data["set"], root, build);

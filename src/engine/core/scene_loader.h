@@ -1,8 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <filesystem>
 #include <initializer_list>
-#include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -12,6 +13,7 @@ namespace curbside {
 
 class Engine;
 class IdScope;
+class JsonFileCache;
 class LoadContext;
 class Scene;
 class SceneObject;
@@ -33,7 +35,8 @@ class SceneLoader {
   explicit SceneLoader(Engine& engine);
   ~SceneLoader();
 
-  // Reads and parses a file below the assets folder; cached, since templates are placed often.
+  // Reads and parses a file below the assets folder; cached, since templates are placed often. The files it names
+  // are parsed ahead (JsonFileCache).
   const nlohmann::json& readJson(const std::string& relativePath);
   // Builds the scene's objects into `scene`, which must not be live.
   void buildScene(const std::string& name, Scene& scene);
@@ -43,24 +46,27 @@ class SceneLoader {
  private:
   struct Build;
   struct ObjectKey;
-  static const ObjectKey kObjectKeys[];
+  static constexpr std::size_t kObjectKeyCount = 9;
+  static const ObjectKey kObjectKeys[kObjectKeyCount];
+  // An object's values by key, in the order of kObjectKeys; null where the object does not have the key.
+  using ObjectValues = std::array<const nlohmann::json*, kObjectKeyCount>;
 
   void buildObjects(const nlohmann::json& list, Build& build, SceneObject* parent, IdScope& scope);
   SceneObject& buildObject(const nlohmann::json& data, Build& build, SceneObject* parent, IdScope& scope);
   SceneObject& placeTemplate(const nlohmann::json& data, Build& build, SceneObject* parent, IdScope& scope);
   SceneObject& buildTemplateRoot(const std::string& name, Build& build, SceneObject* parent, IdScope& outer);
   void include(const nlohmann::json& data, Build& build, SceneObject* parent, IdScope& scope);
-  void applyObjectKeys(const nlohmann::json& data, SceneObject& object, Build& build, IdScope& scope);
-  static void requireObjectKeys(const nlohmann::json& data, std::initializer_list<std::string_view> extra,
-                                LoadContext& context);
+  void applyObjectKeys(const ObjectValues& values, SceneObject& object, Build& build, IdScope& scope);
+  // Fails on a key that is neither an object key nor one of `extra`.
+  static ObjectValues objectValues(const nlohmann::json& data, std::initializer_list<std::string_view> extra,
+                                   LoadContext& context);
   void readComponent(const nlohmann::json& data, SceneObject& object, Build& build, IdScope& scope);
   void applySet(const nlohmann::json& set, SceneObject& object, Build& build);
   void readFields(const nlohmann::json& data, Component& component, Build& build);
   const nlohmann::json& readFile(const std::string& relativePath, Build& build);
 
   Engine* engine_;
-  // Parsed files by path; held by pointer so that this header needs only the JSON library's declarations.
-  std::map<std::string, std::unique_ptr<const nlohmann::json>, std::less<>> cache_;
+  std::unique_ptr<JsonFileCache> files_;
 };
 
 }  // namespace curbside
