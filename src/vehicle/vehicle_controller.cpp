@@ -79,6 +79,7 @@ void VehicleController::onPhysicsStep() {
     RigidBody* body = object().getComponent<RigidBody>();
     if (!body || !body->isActiveAndEnabled()) return;
     rig_ = std::make_unique<VehicleRig>(PhysicsWorld::of(engine()).bullet(), *body, definition);
+    if (wheelLays_.empty()) rememberWheelLays();
   }
   readDriver(seconds);
   const float speedAlong = forwardSpeed();
@@ -118,13 +119,21 @@ void VehicleController::runEngine(float speedAlong, float seconds) {
 
 void VehicleController::onFrame() { showWheels(); }
 
+void VehicleController::rememberWheelLays() {
+  const glm::quat vehicleToWorld = transform().rotation();
+  for (const Ref<SceneObject>& wheel : wheelObjects) {
+    wheelLays_.push_back(wheel.get() ? glm::inverse(vehicleToWorld) * wheel->transform().rotation()
+                                     : glm::quat(1, 0, 0, 0));
+  }
+}
+
 void VehicleController::showWheels() {
   if (!rig_) return;
   const int count = std::min(rig_->wheelCount(), static_cast<int>(wheelObjects.size()));
   for (int i = 0; i < count; ++i) {
     if (SceneObject* wheel = wheelObjects[static_cast<std::size_t>(i)].get()) {
       const Pose pose = rig_->wheelPose(i);
-      wheel->transform().setPositionAndRotation(pose.position, pose.rotation);
+      wheel->transform().setPositionAndRotation(pose.position, pose.rotation * wheelLays_[static_cast<std::size_t>(i)]);
     }
   }
 }

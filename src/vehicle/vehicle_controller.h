@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <vector>
 
@@ -85,9 +86,14 @@ class VehicleController : public Behaviour {
   void readDriver(float seconds);
   void runEngine(float forwardSpeed, float seconds);
   float forwardSpeed() const;
+  void rememberWheelLays();
   void showWheels();
 
   VehicleDataSheet dataSheet_;
+  // Each shown wheel's turn in the vehicle before the rig first poses it: how the data lays the wheel's model on its
+  // axle (the wheel template's model stands its axle up; the data turns it onto the vehicle's x axis). The rig's pose
+  // turns the axle, so each shown pose keeps this lay under it.
+  std::vector<glm::quat> wheelLays_;
   std::unique_ptr<VehicleRig> rig_;
   VehicleSystem* system_ = nullptr;  // the engine's; systems live as long as the engine
   int gear_ = 0;

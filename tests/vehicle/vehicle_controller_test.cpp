@@ -260,6 +260,33 @@ TEST_F(VehicleControllerTest, ShownWheelsSteerAndRollAsTheVehicleDrives) {
   EXPECT_NEAR(rolled, distance / car().definition.wheelRadius, 0.1f * distance / car().definition.wheelRadius);
 }
 
+// The wheel template's model has its axle up; the vehicle data lays each wheel on its side ([0, 0, 90]). Shown by
+// the rig, a wheel keeps that lay: its model's axle stays across the vehicle while it drives and steers, instead of
+// the wheel lying flat on the road.
+TEST_F(VehicleControllerTest, ShownWheelsKeepTheLayTheDataGivesTheirModel) {
+  loadScene("Wheels", R"({"objects": [
+    {"name": "ground", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [400, 1, 400]}]},
+    {"name": "car", "rotation": [0, 30, 0], "components": [
+      {"type": "RigidBody", "centerOfMass": [0, 0.5, 0]},
+      {"type": "VehicleController", "wheelObjects": [{"ref": "w0"}, {"ref": "w1"}, {"ref": "w2"}, {"ref": "w3"}]}],
+     "children": [{"name": "hull", "position": [0, 0.75, 0], "components": [{"type": "BoxCollider", "size": [1.8, 0.7, 4.2]}]},
+                  {"name": "w0", "id": "w0", "rotation": [0, 0, 90]}, {"name": "w1", "id": "w1", "rotation": [0, 0, 90]},
+                  {"name": "w2", "id": "w2", "rotation": [0, 0, 90]}, {"name": "w3", "id": "w3", "rotation": [0, 0, 90]}]}]})");
+  const auto modelAxleAcross = [&](std::size_t i) {
+    const glm::vec3 axle = object("car/w" + std::to_string(i)).transform().rotation() * glm::vec3(0, 1, 0);
+    return std::abs(glm::dot(axle, carTransform().right()));
+  };
+  physicsSteps(25);
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(modelAxleAcross(i), 1.f, 1e-3f) << "wheel " << i << " at rest";
+  engine().input().press(Key::Right);
+  holdKey(Key::Up, 0.5);
+  for (std::size_t i = 0; i < 4; ++i) {
+    const glm::vec3 axle = object("car/w" + std::to_string(i)).transform().rotation() * glm::vec3(0, 1, 0);
+    EXPECT_LT(std::abs(glm::dot(axle, carTransform().up())), 0.02f) << "wheel " << i << " lies flat while driving";
+    EXPECT_GT(modelAxleAcross(i), 0.7f) << "wheel " << i;  // steered by up to the lock, never turned along
+  }
+}
+
 TEST_F(VehicleControllerTest, ADefinitionFromDataOverridesSomeDefaults) {
   loadVehicleScene("", R"(, "definition": {"topSpeed": 30, "gearRatios": [3.0], "mass": 900,
                           "wheels": [{"position": [-0.8, 0.55, 1.3], "steered": true, "driven": true},

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <assimp/Importer.hpp>
+#include <cstdint>
+#include <string_view>
 
 namespace curbside {
 
@@ -106,6 +108,22 @@ ModelMaterial materialOf(const aiScene& scene, const aiMaterial& source, const M
   return material;
 }
 
+// The binary form's header and chunk lengths, checked before the importer sees them: it sizes its reads by them
+// without looking at the file's length, so one flipped bit in a length asks for gigabytes.
+bool binaryLengthsFit(std::string_view bytes) {
+  const auto word = [&](std::size_t at) {
+    std::uint32_t value = 0;  // little-endian, whatever the machine
+    for (std::size_t i = 0; i < 4; ++i) value |= std::uint32_t{static_cast<std::uint8_t>(bytes[at + i])} << (8 * i);
+    return std::size_t{value};
+  };
+  constexpr std::size_t kHeader = 12, kChunkHeader = 8;
+  if (bytes.size() < kHeader || word(8) != bytes.size()) return false;
+  for (std::size_t at = kHeader; at < bytes.size(); at += kChunkHeader + word(at)) {
+    if (bytes.size() - at < kChunkHeader || word(at) > bytes.size() - at - kChunkHeader) return false;
+  }
+  return true;
+}
+
 bool insideUnitBox(const MeshData& mesh) {
   constexpr float kLimit = 0.5f + kModelBoxTolerance;
   return std::all_of(mesh.vertices.begin(), mesh.vertices.end(), [](const MeshVertex& v) {
@@ -118,7 +136,12 @@ bool insideUnitBox(const MeshData& mesh) {
 std::optional<ModelData> readModel(const std::string& bytes, const ModelBudget& budget, std::string& error) {
   Assimp::Importer importer;
   // Binary files start with their magic word; anything else can only be the text form.
-  const char* format = bytes.starts_with("glTF") ? "glb" : "gltf";
+  const bool binary = bytes.starts_with("glTF");
+  if (binary && !binaryLengthsFit(bytes)) {
+    error = "it is not a glTF model: its lengths do not match the file's";
+    return std::nullopt;
+  }
+  const char* format = binary ? "glb" : "gltf";
   const aiScene* scene = importer.ReadFileFromMemory(bytes.data(), bytes.size(), kImportSteps, format);
   if (!scene || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) || !scene->mRootNode) {
     error = std::string("it is not a glTF model: ") + importer.GetErrorString();

@@ -2,6 +2,7 @@
 // the scene data or the lighting would change: the vehicle drawn where it stands, in its own paint, and the sky.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -86,6 +87,16 @@ TEST(ScenePicturesMenu, TheMainMenuShowsTheChosenVehicleBesideTheButtons) {
   EXPECT_LT(share(hatchback, {480, 500}, {700, 580}, paintRed), 0.01f);
   EXPECT_GT(brightness(hatchback.mean({1000, 235}, {1100, 245})),
             brightness(hatchback.mean({1000, 10}, {1100, 20})) + 0.1f);
+  // Right of the car the ground runs into the haze of the horizon without a line where it ends: from the sky
+  // down to the asphalt, no row is much darker than the one above it, while the whole way down darkens clearly.
+  float steepest = 0.f;
+  for (int y = 200; y < 330; ++y) {
+    steepest = std::max(steepest, brightness(hatchback.mean({1100, y}, {1200, y + 1})) -
+                                      brightness(hatchback.mean({1100, y + 1}, {1200, y + 2})));
+  }
+  EXPECT_LT(steepest, 0.05f);
+  EXPECT_GT(brightness(hatchback.mean({1100, 200}, {1200, 201})),
+            brightness(hatchback.mean({1100, 329}, {1200, 330})) + 0.2f);
 
   const PngProbe blue(saloon);
   // Its dark windows pass for blue too, so the paint shows as the larger share.
@@ -117,6 +128,14 @@ TEST(ScenePicturesLevel, AParkingLevelShowsThePlayersCarUnderAGradedSky) {
   EXPECT_GT(brightness(low), brightness(high) + 0.04f);
   // The ground below the horizon is textured asphalt with painted lines, not one colour.
   EXPECT_GT(png.spread({400, 230}, {880, 280}), 0.02f);
+  // The car park's paint: the aisle's dashed centre line runs under the camera behind the car, white on asphalt
+  // that is dark on either side of it; the bays' lines to the right, where the lot's parked cars stand.
+  const auto paintWhite = [](glm::vec3 c) { return brightness(c) > 0.75f; };
+  EXPECT_GT(share(png, {634, 595}, {646, 660}, paintWhite), 0.8f);
+  EXPECT_LT(share(png, {560, 595}, {610, 660}, paintWhite), 0.02f);
+  EXPECT_LT(share(png, {670, 595}, {720, 660}, paintWhite), 0.02f);
+  EXPECT_GT(share(png, {1040, 285}, {1120, 305}, paintWhite), 0.04f);
+  EXPECT_LT(share(png, {1040, 310}, {1120, 330}, paintWhite), 0.02f);
 }
 
 }  // namespace

@@ -52,6 +52,27 @@ std::string triangle(float reach, nlohmann::json offset = {0, 0, 0}) {
   return model.dump();
 }
 
+// The binary form of the triangle: the header, its text as the first chunk (padded to four bytes with spaces) and
+// its corners as the second. `chunkLength` replaces the text chunk's length as written, `fileLength` the file's, when
+// not zero.
+std::string binaryTriangle(std::uint32_t chunkLength = 0, std::uint32_t fileLength = 0) {
+  nlohmann::json model = nlohmann::json::parse(triangle(0.4f));
+  const std::string uri = model["buffers"][0]["uri"];
+  model["buffers"][0].erase("uri");  // the file's own binary chunk
+  std::string text = model.dump(), data = uri.substr(uri.find(',') + 1);
+  const float corners[9] = {0, 0, 0, 0.4f, 0, 0, 0, 0.4f, 0};
+  data.assign(reinterpret_cast<const char*>(corners), sizeof corners);  // NOLINT: bytes of floats
+  text.resize((text.size() + 3) / 4 * 4, ' ');
+  const auto word = [](std::size_t value) {
+    std::string bytes(4, '\0');
+    for (std::size_t i = 0; i < 4; ++i) bytes[i] = static_cast<char>((value >> (8 * i)) & 0xffu);
+    return bytes;
+  };
+  const std::size_t length = 12 + 8 + text.size() + 8 + data.size();
+  return "glTF" + word(2) + word(fileLength ? fileLength : length) + word(chunkLength ? chunkLength : text.size()) +
+         "JSON" + text + word(data.size()) + std::string("BIN\0", 4) + data;
+}
+
 std::optional<ModelData> read(const std::string& bytes, std::string& error, ModelBudget budget = {}) {
   return readModel(bytes, budget, error);
 }
@@ -79,6 +100,14 @@ TEST(ModelDataTest, ReadsMeshesMaterialsAndNodesIntoTheGamesAxes) {
   EXPECT_TRUE(sawMirroredCorner);
 }
 
+TEST(ModelDataTest, ReadsTheBinaryFormAsTheText) {
+  std::string error;
+  const auto model = read(binaryTriangle(), error);
+  ASSERT_TRUE(model) << error;
+  EXPECT_EQ(model->triangleCount, 1u);
+  EXPECT_EQ(model->materials.at(0).name, "Lamp");
+}
+
 struct Refusal {
   const char* what;
   std::string bytes;
@@ -94,14 +123,18 @@ TEST_P(ModelRefusalTest, IsRefusedWithAReason) {
   EXPECT_NE(error.find(GetParam().says), std::string::npos) << error;
 }
 
-INSTANTIATE_TEST_SUITE_P(BadModels, ModelRefusalTest,
-                         testing::Values(Refusal{"empty", "", {}, "not a glTF model"},
-                                         Refusal{"text", "this is not a model at all", {}, "not a glTF model"},
-                                         Refusal{"truncated", triangle(0.4f).substr(0, 200), {}, "not a glTF model"},
-                                         Refusal{"outside", triangle(0.4f, {0.3, 0, 0}), {}, "outside the unit box"},
-                                         Refusal{"large", triangle(1.5f), {}, "outside the unit box"},
-                                         Refusal{"costly", triangle(0.4f), {0, 512}, "more than the 0 allowed"}),
-                         [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    BadModels, ModelRefusalTest,
+    testing::Values(Refusal{"empty", "", {}, "not a glTF model"},
+                    Refusal{"text", "this is not a model at all", {}, "not a glTF model"},
+                    Refusal{"truncated", triangle(0.4f).substr(0, 200), {}, "not a glTF model"},
+                    Refusal{"outside", triangle(0.4f, {0.3, 0, 0}), {}, "outside the unit box"},
+                    Refusal{"large", triangle(1.5f), {}, "outside the unit box"},
+                    // A length past the file's end, which the importer would allocate.
+                    Refusal{"chunkPastTheEnd", binaryTriangle(0xffff04ccu), {}, "lengths do not match"},
+                    Refusal{"fileLengthWrong", binaryTriangle(0, 64), {}, "lengths do not match"},
+                    Refusal{"costly", triangle(0.4f), {0, 512}, "more than the 0 allowed"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST(ModelFileTest, NamesStayInsideTheModelsFolder) {
   EXPECT_EQ(modelFile("assets", "vehicles/van"), std::filesystem::path("assets/models/vehicles/van.glb"));
