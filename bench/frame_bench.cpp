@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -190,6 +191,14 @@ BenchWindow& bench() {
   return window;
 }
 
+// CPU time of the whole process (the driver's raster threads included), in milliseconds: steadier than the wall
+// clock on a shared machine, where the raster threads wait for cores.
+double processCpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
 double millisecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -200,6 +209,7 @@ double millisecondsSince(std::chrono::steady_clock::time_point start) {
 void BM_Frame(benchmark::State& state) {
   BenchWindow& window = bench();
   double simulation = 0.0, drawing = 0.0;
+  const double cpuStart = processCpuMilliseconds();
   for (auto _ : state) {
     window.session->readEvents();
     const auto start = std::chrono::steady_clock::now();
@@ -215,6 +225,7 @@ void BM_Frame(benchmark::State& state) {
   const double frames = static_cast<double>(state.iterations());
   state.counters["simulation_ms"] = simulation / frames;
   state.counters["drawing_ms"] = drawing / frames;
+  state.counters["process_cpu_ms"] = (processCpuMilliseconds() - cpuStart) / frames;
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(240)->Repetitions(5);
 

@@ -9,14 +9,17 @@ namespace curbside {
 
 namespace {
 
-using BatchKey = std::tuple<std::uint32_t, std::uint32_t, unsigned>;
+using BatchKey = std::tuple<std::uint32_t, std::uint32_t, unsigned, unsigned, Faces>;
 
-BatchKey keyOf(const BatchItem& item) { return {item.mesh, item.part, item.texture}; }
+template <typename Drawn>
+BatchKey keyOf(const Drawn& drawn) {
+  return {drawn.mesh, drawn.part, drawn.texture, drawn.features, drawn.faces};
+}
 
 void append(BatchPlan& plan, const BatchItem& item) {
-  if (plan.batches.empty() ||
-      keyOf(item) != BatchKey{plan.batches.back().mesh, plan.batches.back().part, plan.batches.back().texture}) {
-    plan.batches.push_back({item.mesh, item.part, item.texture, static_cast<std::uint32_t>(plan.instances.size()), 0});
+  if (plan.batches.empty() || keyOf(item) != keyOf(plan.batches.back())) {
+    plan.batches.push_back({item.mesh, item.part, item.texture, item.features, item.faces,
+                            static_cast<std::uint32_t>(plan.instances.size()), 0});
   }
   plan.instances.push_back(item.instance);
   ++plan.batches.back().instanceCount;

@@ -44,12 +44,30 @@ const Material* materialOf(const Drawable& drawable, std::size_t part) {
   return part < materials.size() ? &materials[part] : nullptr;
 }
 
+// The faces to draw of a closed surface: those turned toward the eye, whichever way its matrix winds them.
+Faces frontFaces(const glm::mat4& model) {
+  return glm::determinant(glm::mat3(model)) < 0.f ? Faces::FrontMirrored : Faces::Front;
+}
+
+// Every view mirrors z (the world is left-handed, GL's clip space right-handed), so a face wound counter-clockwise
+// around its outward normal shows clockwise on the screen.
+void cullFaces(Faces faces) {
+  if (faces == Faces::Both) {
+    glDisable(GL_CULL_FACE);
+    return;
+  }
+  glEnable(GL_CULL_FACE);
+  glFrontFace(faces == Faces::Front ? GL_CW : GL_CCW);
+}
+
+// What the whole view's surfaces work out, whatever each batch needs besides.
+unsigned viewFeatures(const RenderFrame& frame) { return (frame.light ? kSunlit : 0u) | (frame.sky ? kGraded : 0u); }
+
 }  // namespace
 
 GlRenderer::GlRenderer(TextureLibrary& textures, ModelLibrary& models)
     : textures_(textures),
       models_(models),
-      surface_(kSurfaceVertexShader, kSurfaceFragmentShader),
       shadow_(kShadowVertexShader, kShadowFragmentShader),
       sky_(kSkyVertexShader, kSkyFragmentShader),
       shadowMap_(kShadowMapSize),
@@ -57,12 +75,8 @@ GlRenderer::GlRenderer(TextureLibrary& textures, ModelLibrary& models)
   for (int kind = 0; kind < static_cast<int>(meshes_.size()); ++kind) {
     meshes_[static_cast<std::size_t>(kind)] = std::make_unique<GpuMesh>(buildMesh(static_cast<MeshKind>(kind)));
   }
-  for (const ShaderProgram* program : {&surface_, &shadow_, &sky_})
-    program->bindBlock("Frame", FrameUniforms::kBinding);
+  for (const ShaderProgram* program : {&shadow_, &sky_}) program->bindBlock("Frame", FrameUniforms::kBinding);
   glGenVertexArrays(1, &emptyVertexArray_);
-  surface_.use();
-  surface_.set("uTexture", 0);
-  surface_.set("uShadowMap", 1);
 }
 
 GlRenderer::~GlRenderer() { glDeleteVertexArrays(1, &emptyVertexArray_); }
@@ -136,9 +150,11 @@ void GlRenderer::drawShadows(const RenderFrame& frame) {
   for (const Drawable& drawable : frame.drawables) {
     // Flat ground and markings have nothing under them to shade, and the ground would fill the whole map.
     if (drawable.renderer->mesh == MeshKind::Plane || !inView(lightViewProjection_, drawable)) continue;
+    const Shape shape = shapeOf(drawable);
     BatchItem item;
-    item.mesh = shapeOf(drawable).id;
+    item.mesh = shape.id;
     item.part = kWholeMesh;
+    item.faces = shape.mesh->closed(kWholeMesh) ? frontFaces(drawable.model) : Faces::Both;
     item.instance.model = drawable.model;
     items.push_back(item);
   }
@@ -149,8 +165,10 @@ void GlRenderer::drawShadows(const RenderFrame& frame) {
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2.f, 4.f);
   for (const DrawBatch& batch : plan.batches) {
+    cullFaces(batch.faces);
     mesh(batch.mesh).drawInstances(batch.part, instances_, batch.firstInstance, batch.instanceCount);
   }
+  cullFaces(Faces::Both);
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -160,7 +178,6 @@ void GlRenderer::drawView(const RenderFrame& frame, const Camera& camera, float 
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
   const View view = cameraView(camera, aspect);
   std::vector<BatchItem> opaque, translucent;
   for (const Drawable& drawable : frame.drawables) {
@@ -168,23 +185,24 @@ void GlRenderer::drawView(const RenderFrame& frame, const Camera& camera, float 
     const Shape shape = shapeOf(drawable);
     const auto parts = static_cast<std::uint32_t>(shape.mesh->parts().size());
     for (std::uint32_t part = 0; part < parts; ++part) {
-      (isTranslucent(drawable, shape, part) ? translucent : opaque).push_back(item(drawable, shape, part, view));
+      const bool blended = isTranslucent(drawable, shape, part);
+      (blended ? translucent : opaque).push_back(item(drawable, shape, part, view, !blended));
     }
   }
   std::stable_sort(translucent.begin(), translucent.end(),
                    [](const BatchItem& a, const BatchItem& b) { return a.distance > b.distance; });
   uniforms_.upload(frameState(frame, view.viewProjection, view.eye));
-  surface_.use();
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowMap_.depthTexture());
-  drawSurfaces(planOpaque(opaque));
+  const unsigned features = viewFeatures(frame);
+  drawSurfaces(planOpaque(opaque), features);
   if (frame.sky) drawSky(*frame.sky, view);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1.f, -4.f);
-  drawSurfaces(planInOrder(translucent));
+  drawSurfaces(planInOrder(translucent), features);
   glDisable(GL_BLEND);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDepthMask(GL_TRUE);
@@ -201,7 +219,8 @@ GlRenderer::Shape GlRenderer::shapeOf(const Drawable& drawable) {
   return {kind, &mesh(kind), nullptr};
 }
 
-BatchItem GlRenderer::item(const Drawable& drawable, const Shape& shape, std::uint32_t part, const View& view) {
+BatchItem GlRenderer::item(const Drawable& drawable, const Shape& shape, std::uint32_t part, const View& view,
+                           bool opaque) {
   const Material* material = materialOf(drawable, part);
   const GlTexture* texture = textureOf(drawable, shape, part);
   const ModelMaterial* own = shape.model ? &shape.model->materials[part] : nullptr;
@@ -209,6 +228,8 @@ BatchItem GlRenderer::item(const Drawable& drawable, const Shape& shape, std::ui
   item.mesh = shape.id;
   item.part = part;
   item.texture = texture ? texture->id() : white_.id();
+  // Blended closed surfaces keep their back faces: they show through the front.
+  item.faces = opaque && shape.mesh->closed(part) ? frontFaces(drawable.model) : Faces::Both;
   item.distance = glm::length(glm::vec3(drawable.model[3]) - view.eye);
   item.flat = !shape.model && drawable.renderer->mesh == MeshKind::Plane;
   item.instance.model = drawable.model;
@@ -216,6 +237,7 @@ BatchItem GlRenderer::item(const Drawable& drawable, const Shape& shape, std::ui
   item.instance.colour = material ? material->colour : shape.mesh->parts()[part].fallbackColour;
   item.instance.uvOffset = material ? material->textureOffset : glm::vec2(0.f);
   if (own) item.instance.surface = {own->metallic, own->roughness};
+  item.features = (texture ? kTextured : 0u) | (item.instance.surface.y < 1.f ? kGlossy : 0u);
   item.instance.emissive = (material ? material->emissive
                             : own    ? own->emissive
                                      : glm::vec3(0.f)) +
@@ -223,14 +245,32 @@ BatchItem GlRenderer::item(const Drawable& drawable, const Shape& shape, std::ui
   return item;
 }
 
-void GlRenderer::drawSurfaces(const BatchPlan& plan) {
+void GlRenderer::drawSurfaces(const BatchPlan& plan, unsigned frameFeatures) {
   instances_.upload(plan.instances);
   glActiveTexture(GL_TEXTURE0);
   unsigned bound = 0;
+  const ShaderProgram* program = nullptr;
   for (const DrawBatch& batch : plan.batches) {
+    if (ShaderProgram& wanted = surface(batch.features | frameFeatures); &wanted != program) {
+      (program = &wanted)->use();
+    }
     if (batch.texture != bound) glBindTexture(GL_TEXTURE_2D, bound = batch.texture);
+    cullFaces(batch.faces);
     mesh(batch.mesh).drawInstances(batch.part, instances_, batch.firstInstance, batch.instanceCount);
   }
+  cullFaces(Faces::Both);
+}
+
+ShaderProgram& GlRenderer::surface(unsigned features) {
+  std::unique_ptr<ShaderProgram>& slot = surfaces_.at(features);
+  if (!slot) {
+    slot = std::make_unique<ShaderProgram>(kSurfaceVertexShader, surfaceFragmentShader(features));
+    slot->bindBlock("Frame", FrameUniforms::kBinding);
+    slot->use();
+    slot->set("uTexture", 0);
+    slot->set("uShadowMap", 1);
+  }
+  return *slot;
 }
 
 void GlRenderer::drawSky(const Sky& sky, const View& view) {
@@ -246,7 +286,6 @@ void GlRenderer::drawSky(const Sky& sky, const View& view) {
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LESS);
-  surface_.use();
 }
 
 bool GlRenderer::isTranslucent(const Drawable& drawable, const Shape& shape, std::size_t part) {

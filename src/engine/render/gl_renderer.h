@@ -12,6 +12,7 @@
 #include "engine/render/model_library.h"
 #include "engine/render/render_frame.h"
 #include "engine/render/render_target.h"
+#include "engine/render/scene_shaders.h"
 #include "engine/render/shader_program.h"
 
 namespace curbside {
@@ -49,7 +50,8 @@ class GlRenderer {
   FrameState frameState(const RenderFrame& frame, const glm::mat4& viewProjection, const glm::vec3& eye) const;
   void drawShadows(const RenderFrame& frame);
   void drawView(const RenderFrame& frame, const Camera& camera, float aspect);
-  void drawSurfaces(const BatchPlan& plan);
+  void drawSurfaces(const BatchPlan& plan, unsigned frameFeatures);
+  ShaderProgram& surface(unsigned features);
   void drawSky(const Sky& sky, const View& view);
   // A drawable's shape: its model when it names one that loads, else its procedural mesh.
   struct Shape {
@@ -58,14 +60,14 @@ class GlRenderer {
     const GpuModel* model;
   };
   Shape shapeOf(const Drawable& drawable);
-  BatchItem item(const Drawable& drawable, const Shape& shape, std::uint32_t part, const View& view);
+  BatchItem item(const Drawable& drawable, const Shape& shape, std::uint32_t part, const View& view, bool opaque);
   bool isTranslucent(const Drawable& drawable, const Shape& shape, std::size_t part);
   const GlTexture* textureOf(const Drawable& drawable, const Shape& shape, std::size_t part);
   const GpuMesh& mesh(std::uint32_t id) const;
 
   TextureLibrary& textures_;
   ModelLibrary& models_;
-  ShaderProgram surface_;
+  std::array<std::unique_ptr<ShaderProgram>, kSurfaceVariants> surfaces_;  // by SurfaceFeature bits, built on use
   ShaderProgram shadow_;
   ShaderProgram sky_;
   unsigned emptyVertexArray_ = 0;  // the sky's triangle comes from vertex numbers alone

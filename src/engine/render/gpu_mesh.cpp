@@ -1,5 +1,6 @@
 #include "engine/render/gpu_mesh.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -22,6 +23,7 @@ const void* byteOffset(std::uint32_t firstIndex) {
 }  // namespace
 
 GpuMesh::GpuMesh(const MeshData& mesh) : indexCount_(static_cast<unsigned>(mesh.indices.size())), parts_(mesh.parts) {
+  for (MeshPart& part : parts_) part.closed = isClosedSurface(mesh, part);
   glGenVertexArrays(1, &vertexArray_);
   glGenBuffers(1, &vertexBuffer_);
   glGenBuffers(1, &indexBuffer_);
@@ -42,6 +44,11 @@ GpuMesh::~GpuMesh() {
   glDeleteBuffers(1, &indexBuffer_);
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteVertexArrays(1, &vertexArray_);
+}
+
+bool GpuMesh::closed(std::uint32_t part) const {
+  if (part != kWholeMesh) return parts_.at(part).closed;
+  return std::all_of(parts_.begin(), parts_.end(), [](const MeshPart& each) { return each.closed; });
 }
 
 void GpuMesh::drawInstances(std::uint32_t part, const InstanceStream& instances, std::uint32_t first,

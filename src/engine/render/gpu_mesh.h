@@ -20,6 +20,8 @@ class GpuMesh {
   GpuMesh& operator=(const GpuMesh&) = delete;
 
   const std::vector<MeshPart>& parts() const { return parts_; }
+  // Whether a part (kWholeMesh: every part) is a closed surface, whose back faces need not be drawn.
+  bool closed(std::uint32_t part) const;
   // Binds the vertex array and draws `count` copies of one part (kWholeMesh: every part at once, for passes
   // that need no material), their instance data from `first` on in `instances`.
   void drawInstances(std::uint32_t part, const InstanceStream& instances, std::uint32_t first,

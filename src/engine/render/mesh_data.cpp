@@ -1,6 +1,48 @@
 #include "engine/render/mesh_data.h"
 
+#include <cmath>
+#include <map>
+#include <tuple>
+#include <utility>
+
 namespace curbside {
+
+namespace {
+
+// Positions closer than this are one corner: a seam's two vertices come out of sin() and cos() a rounding apart.
+constexpr float kWeldStep = 1e-5f;
+
+using Corner = std::tuple<long, long, long>;
+
+Corner cornerOf(glm::vec3 p) {
+  return {std::lround(p.x / kWeldStep), std::lround(p.y / kWeldStep), std::lround(p.z / kWeldStep)};
+}
+
+}  // namespace
+
+bool isClosedSurface(const MeshData& mesh, const MeshPart& part) {
+  std::map<Corner, int> corners;
+  const auto cornerNumber = [&](std::uint32_t index) {
+    return corners.emplace(cornerOf(mesh.vertices[index].position), static_cast<int>(corners.size())).first->second;
+  };
+  std::map<std::pair<int, int>, int> edges;  // directed edge -> how many triangles run along it that way
+  float volume = 0.f;                        // six times the signed volume enclosed
+  for (std::uint32_t i = part.firstIndex; i + 2 < part.firstIndex + part.indexCount; i += 3) {
+    const int c[3] = {cornerNumber(mesh.indices[i]), cornerNumber(mesh.indices[i + 1]),
+                      cornerNumber(mesh.indices[i + 2])};
+    if (c[0] == c[1] || c[1] == c[2] || c[2] == c[0]) continue;  // a point, like the poles of a sphere
+    for (int k = 0; k < 3; ++k) ++edges[{c[k], c[(k + 1) % 3]}];
+    volume +=
+        glm::dot(mesh.vertices[mesh.indices[i]].position,
+                 glm::cross(mesh.vertices[mesh.indices[i + 1]].position, mesh.vertices[mesh.indices[i + 2]].position));
+  }
+  if (edges.empty()) return false;
+  for (const auto& [edge, count] : edges) {
+    const auto back = edges.find({edge.second, edge.first});
+    if (back == edges.end() || back->second != count) return false;
+  }
+  return volume > 0.f;
+}
 
 void MeshWriter::beginPart(glm::vec4 fallbackColour) {
   const auto first = static_cast<std::uint32_t>(mesh_.indices.size());

@@ -19,6 +19,9 @@ struct MeshPart {
   std::uint32_t firstIndex = 0;
   std::uint32_t indexCount = 0;
   glm::vec4 fallbackColour{1.f};
+  // Every edge is shared with a triangle wound the other way and the surface encloses its volume facing out: from
+  // outside, its back faces are always hidden behind its front faces, so they need not be drawn.
+  bool closed = false;
 };
 
 // Triangles on the CPU, ready for upload. Indices are into `vertices`, three per triangle.
@@ -27,6 +30,10 @@ struct MeshData {
   std::vector<std::uint32_t> indices;
   std::vector<MeshPart> parts;
 };
+
+// Whether the part's triangles make closed surfaces wound to face outward (see MeshPart::closed). Corners are
+// matched by position, since faces with their own normals and texture coordinates do not share vertices.
+bool isClosedSurface(const MeshData& mesh, const MeshPart& part);
 
 // Appends geometry to a mesh, one part at a time: begin a part, add faces, and the part's index range follows.
 class MeshWriter {

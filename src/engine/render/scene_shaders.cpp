@@ -1,5 +1,7 @@
 #include "engine/render/scene_shaders.h"
 
+#include <utility>
+
 // What every shader of a view shares, in one uniform buffer (FrameState on the C++ side); spliced into each source
 // by the preprocessor so that the block is written once.
 #define CURBSIDE_FRAME_BLOCK         \
@@ -58,8 +60,10 @@ void main() {
 }
 )";
 
-const char* const kSurfaceFragmentShader =
-    "#version 330 core\nprecision mediump float;\n" CURBSIDE_FRAME_BLOCK CURBSIDE_GRADE R"(
+namespace {
+
+// The surface's fragment shader; the SurfaceFeature bits it is built for are defined ahead of it.
+const char* const kSurfaceFragmentBody = CURBSIDE_FRAME_BLOCK CURBSIDE_GRADE R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -83,32 +87,58 @@ float lit() {
 vec3 hemisphere(vec3 direction) { return mix(uGroundAmbient.rgb, uSkyAmbient.rgb, direction.y * 0.5 + 0.5); }
 
 void main() {
+#ifdef TEXTURED
   vec4 base = vColour * texture(uTexture, vUv);
+#else
+  vec4 base = vColour;
+#endif
+#ifdef GRADED
   base.rgb = decode(base.rgb);
+#endif
   vec3 n = normalize(vNormal);
+  vec3 light = hemisphere(n);
+#ifdef SUNLIT
   float shadow = lit();
   float diffuse = max(dot(n, uToLight.xyz), 0.0);
-  vec3 colour = base.rgb * (hemisphere(n) + uLightColour.rgb * diffuse * shadow);
-  // Glossy surfaces (car paint, glass, chrome) add the sun's highlight and the sky they mirror; the procedural
-  // shapes are fully rough and stay as they are.
+  light += uLightColour.rgb * diffuse * shadow;
+#endif
+  vec3 colour = base.rgb * light;
+#ifdef GLOSSY
+  // Car paint, glass and chrome add the sun's highlight and the sky they mirror.
   float gloss = 1.0 - vSurface.y;
-  if (gloss > 0.0) {
-    vec3 toEye = normalize(uEye.xyz - vWorld);
-    vec3 halfway = normalize(uToLight.xyz + toEye);
-    float shininess = mix(4.0, 400.0, gloss * gloss);
-    vec3 f0 = mix(vec3(0.04), base.rgb, vSurface.x);
-    float facing = 1.0 - max(dot(n, toEye), 0.0);
-    vec3 fresnel = f0 + (1.0 - f0) * facing * facing * facing * facing * facing;
-    float highlight = pow(max(dot(n, halfway), 0.0), shininess) * (shininess + 8.0) / 25.0;
-    colour = colour * (1.0 - 0.5 * vSurface.x) +
-             fresnel * gloss * (uLightColour.rgb * highlight * diffuse * shadow +
-                                0.6 * hemisphere(reflect(-toEye, n)));
-  }
+  vec3 toEye = normalize(uEye.xyz - vWorld);
+  float shininess = mix(4.0, 400.0, gloss * gloss);
+  vec3 f0 = mix(vec3(0.04), base.rgb, vSurface.x);
+  float facing = 1.0 - max(dot(n, toEye), 0.0);
+  vec3 fresnel = f0 + (1.0 - f0) * facing * facing * facing * facing * facing;
+  vec3 shine = 0.6 * hemisphere(reflect(-toEye, n));
+#ifdef SUNLIT
+  vec3 halfway = normalize(uToLight.xyz + toEye);
+  float highlight = pow(max(dot(n, halfway), 0.0), shininess) * (shininess + 8.0) / 25.0;
+  shine += uLightColour.rgb * highlight * diffuse * shadow;
+#endif
+  colour = colour * (1.0 - 0.5 * vSurface.x) + fresnel * gloss * shine;
+#endif
   colour += vEmissive;
+#ifdef GRADED
   float fog = 1.0 - exp(-distance(vWorld, uEye.xyz) * uFog.a);
-  fragColour = vec4(encode(mix(colour, uFog.rgb, fog)), base.a);
+  colour = encode(mix(colour, uFog.rgb, fog));
+#endif
+  fragColour = vec4(colour, base.a);
 }
 )";
+
+}  // namespace
+
+std::string surfaceFragmentShader(unsigned features) {
+  std::string source = "#version 330 core\nprecision mediump float;\n";
+  const std::pair<SurfaceFeature, const char*> names[] = {
+      {kTextured, "TEXTURED"}, {kGlossy, "GLOSSY"}, {kSunlit, "SUNLIT"}, {kGraded, "GRADED"}};
+  for (const auto& [feature, name] : names) {
+    if (features & feature) source += std::string("#define ") + name + "\n";
+  }
+  return source + kSurfaceFragmentBody;
+}
 
 const char* const kShadowVertexShader = "#version 330 core\n" CURBSIDE_FRAME_BLOCK R"(
 layout(location = 0) in vec3 aPosition;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace curbside {
 
 // GLSL 3.30 core, kept to what GLES 3.0 also has.
@@ -7,7 +9,18 @@ namespace curbside {
 // Lit surfaces: colour times texture (offset by the material), hemisphere ambient, one directional light with a
 // softly filtered shadow lookup.
 extern const char* const kSurfaceVertexShader;
-extern const char* const kSurfaceFragmentShader;
+
+// What a surface's fragment shader works out, as bits. Each batch takes a program built with only what it needs:
+// a software rasteriser runs both sides of every branch for every pixel, so a test in the shader saves nothing.
+enum SurfaceFeature : unsigned {
+  kTextured = 1,  // times its texture (else its colour alone)
+  kGlossy = 2,    // the sun's highlight and the mirrored sky (roughness under 1)
+  kSunlit = 4,    // the sun's light with its shadow (else ambient only: the scene has no light)
+  kGraded = 8,    // lit in linear values, fogged, tone mapped (under a sky)
+};
+inline constexpr unsigned kSurfaceVariants = 16;
+
+std::string surfaceFragmentShader(unsigned features);
 
 // The sky behind everything, with the sun.
 extern const char* const kSkyVertexShader;

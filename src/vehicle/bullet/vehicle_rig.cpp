@@ -180,12 +180,14 @@ VehicleRig::~VehicleRig() {
 void VehicleRig::command(float steeringDegrees, float driveForce, float brakeForce, float seconds) {
   const btScalar steering = glm::radians(steeringDegrees);
   const btScalar drivePerWheel = drivenWheels_ > 0 ? driveForce / static_cast<float>(drivenWheels_) : 0.f;
+  // The wheels' fields as Bullet's setters write them, without two calls into the library per value.
   for (int i = 0; i < vehicle_.getNumWheels(); ++i) {
     const WheelDefinition& wheel = wheels_[static_cast<std::size_t>(i)];
-    vehicle_.setSteeringValue(wheel.steered ? steering : 0, i);
-    vehicle_.applyEngineForce(wheel.driven ? drivePerWheel : 0, i);
+    btWheelInfo& info = vehicle_.m_wheelInfo[i];
+    info.m_steering = wheel.steered ? steering : 0;
+    info.m_engineForce = wheel.driven ? drivePerWheel : 0;
     // Bullet's brake is the largest impulse the wheel may take in one step.
-    vehicle_.setBrake(((wheel.braked ? brakeForce : 0) + rollingResistance_) * seconds, i);
+    info.m_brake = ((wheel.braked ? brakeForce : 0) + rollingResistance_) * seconds;
   }
 }
 

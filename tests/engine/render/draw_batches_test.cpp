@@ -50,6 +50,23 @@ TEST(DrawBatchesTest, TheSameMeshWithAnotherTextureOrPartIsAnotherDraw) {
   EXPECT_EQ(plan.batches[1].part, 1u);
 }
 
+TEST(DrawBatchesTest, CopiesThatNeedAnotherShaderOrOtherFacesAreAnotherDraw) {
+  // A glossy copy takes another program, a mirrored copy the other winding: one draw cannot serve them with the rest.
+  BatchItem glossy = item(0, 7, 2.f, 2), mirrored = item(0, 7, 3.f, 3), plain = item(0, 7, 4.f, 4);
+  glossy.features = 2;
+  mirrored.faces = Faces::FrontMirrored;
+  for (BatchItem* closed : {&glossy, &plain}) closed->faces = Faces::Front;
+  BatchItem twin = item(0, 7, 1.f, 1);
+  twin.faces = Faces::Front;
+  const BatchPlan plan = planOpaque({plain, mirrored, glossy, twin});
+  ASSERT_EQ(plan.batches.size(), 3u);
+  EXPECT_EQ(tags(plan), (std::vector<float>{1, 4, 2, 3}));
+  EXPECT_EQ(plan.batches[0].faces, Faces::Front);
+  EXPECT_EQ(plan.batches[1].features, 2u);
+  EXPECT_EQ(plan.batches[2].faces, Faces::FrontMirrored);
+  EXPECT_EQ(planInOrder({twin, glossy, plain}).batches.size(), 3u);
+}
+
 TEST(DrawBatchesTest, FlatSurfacesComeAfterEverythingStandingOnThemInTheirGivenOrder) {
   // The ground is nearest the eye (it lies under it) yet hidden wherever something stands, so it goes last; the
   // road on it keeps its place after the ground although it is farther.
