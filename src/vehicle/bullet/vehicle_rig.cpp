@@ -72,7 +72,7 @@ void* WheelRaycaster::castRay(const btVector3& from, const btVector3& to, btVehi
 }
 
 void WheelRayVehicle::updateVehicle(btScalar step) {
-  for (int i = 0; i < getNumWheels(); ++i) updateWheelTransform(i, false);
+  for (int i = 0; i < getNumWheels(); ++i) placeWheel(m_wheelInfo[i]);
   raycaster_->beginStep(*this);
   for (int i = 0; i < getNumWheels(); ++i) castRay(m_wheelInfo[i]);
   raycaster_->endStep();
@@ -80,6 +80,23 @@ void WheelRayVehicle::updateVehicle(btScalar step) {
   pushOnSuspension(step);
   updateFriction(step);
   rollWheels(step);
+}
+
+// Bullet's updateWheelTransform up to the axle: its basis is steering * rolling * (-right, up, forward), whose first
+// column is the steered and rolled axle, worked out here product by product as Bullet's matrix product does.
+void WheelRayVehicle::placeWheel(btWheelInfo& wheel) {
+  updateWheelTransformsWS(wheel, false);
+  const btVector3 up = -wheel.m_raycastInfo.m_wheelDirectionWS;
+  const btVector3& right = wheel.m_raycastInfo.m_wheelAxleWS;
+  const btMatrix3x3 steering(btQuaternion(up, wheel.m_steering));
+  const btMatrix3x3 rolling(btQuaternion(right, -wheel.m_rotation));
+  const btMatrix3x3 turned = steering * rolling;
+  const btVector3 firstColumn(-right[0], -right[1], -right[2]);
+  btMatrix3x3& basis = wheel.m_worldTransform.getBasis();
+  for (int row = 0; row < 3; ++row) {
+    basis[row][getRightAxis()] =
+        firstColumn[0] * turned[row][0] + firstColumn[1] * turned[row][1] + firstColumn[2] * turned[row][2];
+  }
 }
 
 // The wheel's ray from its hard point, placed at the start of the step, down the suspension; where it meets the

@@ -41,11 +41,13 @@ class WheelRaycaster : public btVehicleRaycaster {
 };
 
 // Bullet's raycast vehicle with a step of its own: the same arithmetic in the same order, so the vehicle moves
-// exactly as Bullet's would, without the work Bullet does twice. Bullet places every wheel at the start of the step
-// and again before casting its ray, from the same chassis pose; and it hands each wheel on the ground its fixed
-// ground body through a call that sets that body's mass afresh every time. Here the wheels are placed once, the
-// ground body is one of the vehicle's own (of no mass, at rest, like Bullet's), and the step's rays are one batch.
-// getCurrentSpeedKmHour() is not kept: the speed is the chassis body's.
+// exactly as Bullet's would, without the work Bullet does twice or for nobody. Bullet places every wheel at the
+// start of the step and again before casting its ray, from the same chassis pose; it works out each wheel's whole
+// world pose although its friction reads only the axle; and it hands each wheel on the ground its fixed ground body
+// through a call that sets that body's mass afresh every time. Here the wheels are placed once, a wheel's world
+// transform (getWheelTransformWS) holds only its axle, as the first column of the basis (the shown wheels come from
+// VehicleRig::wheelPose), the ground body is one of the vehicle's own (of no mass, at rest, like Bullet's), and the
+// step's rays are one batch. getCurrentSpeedKmHour() is not kept: the speed is the chassis body's.
 class WheelRayVehicle : public btRaycastVehicle {
  public:
   WheelRayVehicle(const btVehicleTuning& tuning, btRigidBody* chassis, WheelRaycaster& raycaster)
@@ -53,6 +55,7 @@ class WheelRayVehicle : public btRaycastVehicle {
   void updateVehicle(btScalar step) override;
 
  private:
+  void placeWheel(btWheelInfo& wheel);
   void castRay(btWheelInfo& wheel);
   void pushOnSuspension(btScalar step);
   void rollWheels(btScalar step);
