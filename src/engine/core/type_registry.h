@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
@@ -110,8 +109,14 @@ class TypeRegistry {
  private:
   TypeInfo& insert(std::unique_ptr<TypeInfo> info);
 
+  // Looked up by a name from data for every component a scene builds: hashed, and by string_view without a copy.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+
   std::vector<std::unique_ptr<TypeInfo>> types_;
-  std::map<std::string, TypeInfo*, std::less<>> byName_;
+  std::unordered_map<std::string, TypeInfo*, NameHash, std::equal_to<>> byName_;
   std::unordered_map<std::type_index, TypeInfo*> byType_;
 };
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <assimp/Importer.hpp>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 namespace curbside {
@@ -108,20 +109,39 @@ ModelMaterial materialOf(const aiScene& scene, const aiMaterial& source, const M
   return material;
 }
 
+std::size_t littleEndianWord(std::string_view bytes, std::size_t at) {
+  std::uint32_t value = 0;  // whatever the machine's own order
+  for (std::size_t i = 0; i < 4; ++i) value |= std::uint32_t{static_cast<std::uint8_t>(bytes[at + i])} << (8 * i);
+  return std::size_t{value};
+}
+
 // The binary form's header and chunk lengths, checked before the importer sees them: it sizes its reads by them
 // without looking at the file's length, so one flipped bit in a length asks for gigabytes.
 bool binaryLengthsFit(std::string_view bytes) {
-  const auto word = [&](std::size_t at) {
-    std::uint32_t value = 0;  // little-endian, whatever the machine
-    for (std::size_t i = 0; i < 4; ++i) value |= std::uint32_t{static_cast<std::uint8_t>(bytes[at + i])} << (8 * i);
-    return std::size_t{value};
-  };
   constexpr std::size_t kHeader = 12, kChunkHeader = 8;
-  if (bytes.size() < kHeader || word(8) != bytes.size()) return false;
-  for (std::size_t at = kHeader; at < bytes.size(); at += kChunkHeader + word(at)) {
-    if (bytes.size() - at < kChunkHeader || word(at) > bytes.size() - at - kChunkHeader) return false;
+  if (bytes.size() < kHeader || littleEndianWord(bytes, 8) != bytes.size()) return false;
+  for (std::size_t at = kHeader; at < bytes.size(); at += kChunkHeader + littleEndianWord(bytes, at)) {
+    if (bytes.size() - at < kChunkHeader || littleEndianWord(bytes, at) > bytes.size() - at - kChunkHeader) {
+      return false;
+    }
   }
   return true;
+}
+
+// Why the bytes are not glTF 2.0, or empty when they are: the binary form with its version and lengths, or a JSON
+// object whose asset is of version 2. The importer is asked only for glTF: given anything else it tries each of
+// the dozens of formats it knows in turn, and would take a stray text for a model of some other kind.
+std::string notGltf2(std::string_view bytes) {
+  if (bytes.starts_with("glTF")) {
+    if (bytes.size() < 12 || littleEndianWord(bytes, 4) != 2) return "its binary form is not of version 2";
+    return binaryLengthsFit(bytes) ? "" : "its lengths do not match the file's";
+  }
+  const nlohmann::json text = nlohmann::json::parse(bytes, nullptr, false);
+  const auto asset = text.is_object() ? text.find("asset") : text.end();
+  const bool version2 = text.is_object() && asset != text.end() && asset->is_object() &&
+                        asset->value("version", nlohmann::json()).is_string() &&
+                        asset->value("version", std::string()).starts_with("2.");
+  return version2 ? "" : "it is neither the binary form nor a JSON text with an asset of version 2";
 }
 
 bool insideUnitBox(const MeshData& mesh) {
@@ -136,12 +156,11 @@ bool insideUnitBox(const MeshData& mesh) {
 std::optional<ModelData> readModel(const std::string& bytes, const ModelBudget& budget, std::string& error) {
   Assimp::Importer importer;
   // Binary files start with their magic word; anything else can only be the text form.
-  const bool binary = bytes.starts_with("glTF");
-  if (binary && !binaryLengthsFit(bytes)) {
-    error = "it is not a glTF model: its lengths do not match the file's";
+  if (const std::string why = notGltf2(bytes); !why.empty()) {
+    error = "it is not a glTF model: " + why;
     return std::nullopt;
   }
-  const char* format = binary ? "glb" : "gltf";
+  const char* format = bytes.starts_with("glTF") ? "glb" : "gltf";
   const aiScene* scene = importer.ReadFileFromMemory(bytes.data(), bytes.size(), kImportSteps, format);
   if (!scene || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) || !scene->mRootNode) {
     error = std::string("it is not a glTF model: ") + importer.GetErrorString();

@@ -4,9 +4,7 @@
 
 #include "engine/physics/bullet/body_state.h"
 #include "engine/physics/bullet/bullet_world.h"
-#include "engine/physics/bullet/collision_groups.h"
 #include "engine/physics/bullet/convert.h"
-#include "engine/physics/bullet/ray_query.h"
 #include "engine/physics/rigid_body.h"
 
 namespace curbside::vehicle {
@@ -32,123 +30,6 @@ void tune(btWheelInfo& wheel, const VehicleDefinition& definition) {
 }
 
 }  // namespace
-
-// Bullet casts each wheel's ray from its hard point along its direction for the rest length and the radius, with
-// the wheels placed at the start of the step; the box holds them all, with a margin for rounding.
-void WheelRaycaster::gather() {
-  constexpr btScalar kMargin = 0.01f;
-  btVector3 lower(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
-  btVector3 upper = -lower;
-  for (int i = 0; i < vehicle_->getNumWheels(); ++i) {
-    const btWheelInfo& wheel = vehicle_->getWheelInfo(i);
-    const btVector3& from = wheel.m_raycastInfo.m_hardPointWS;
-    const btVector3 to =
-        from + wheel.m_raycastInfo.m_wheelDirectionWS * (wheel.getSuspensionRestLength() + wheel.m_wheelsRadius);
-    lower.setMin(from);
-    lower.setMin(to);
-    upper.setMax(from);
-    upper.setMax(to);
-  }
-  const btVector3 margin(kMargin, kMargin, kMargin);
-  batch_.gather(*world_, lower - margin, upper + margin, collision::kSolid, chassis_);
-  gathered_ = true;
-}
-
-void* WheelRaycaster::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
-  RayQuery query;
-  query.from = from;
-  query.to = to;
-  query.groups = collision::kSolid;
-  query.ignore = chassis_;
-  RayQueryHit hit;
-  // Runs inside the simulation step: the plain query, without the world's preparation.
-  if (vehicle_ && !gathered_) gather();
-  const bool found = vehicle_ ? batch_.castRay(*world_, query, hit) : curbside::castRay(*world_, query, hit);
-  if (!found) return nullptr;
-  result.m_hitPointInWorld = from.lerp(to, hit.fraction);
-  result.m_hitNormalInWorld = hit.normal;
-  result.m_distFraction = hit.fraction;
-  return const_cast<btCollisionObject*>(hit.object);
-}
-
-void WheelRayVehicle::updateVehicle(btScalar step) {
-  for (int i = 0; i < getNumWheels(); ++i) updateWheelTransform(i, false);
-  raycaster_->beginStep(*this);
-  for (int i = 0; i < getNumWheels(); ++i) castRay(m_wheelInfo[i]);
-  raycaster_->endStep();
-  updateSuspension(step);
-  pushOnSuspension(step);
-  updateFriction(step);
-  rollWheels(step);
-}
-
-// The wheel's ray from its hard point, placed at the start of the step, down the suspension; where it meets the
-// ground the suspension's length and the speed at which it shortens.
-void WheelRayVehicle::castRay(btWheelInfo& wheel) {
-  btWheelInfo::RaycastInfo& ray = wheel.m_raycastInfo;
-  ray.m_isInContact = false;
-  const btScalar length = wheel.getSuspensionRestLength() + wheel.m_wheelsRadius;
-  ray.m_contactPointWS = ray.m_hardPointWS + ray.m_wheelDirectionWS * length;
-  btVehicleRaycaster::btVehicleRaycasterResult hit;
-  const void* object = raycaster_->castRay(ray.m_hardPointWS, ray.m_contactPointWS, hit);
-  ray.m_groundObject = nullptr;
-  if (!object) {
-    ray.m_suspensionLength = wheel.getSuspensionRestLength();
-    wheel.m_suspensionRelativeVelocity = 0;
-    ray.m_contactNormalWS = -ray.m_wheelDirectionWS;
-    wheel.m_clippedInvContactDotSuspension = 1;
-    return;
-  }
-  ray.m_contactNormalWS = hit.m_hitNormalInWorld;
-  ray.m_isInContact = true;
-  ray.m_groundObject = &ground_;
-  const btScalar travel = wheel.m_maxSuspensionTravelCm * btScalar(0.01);
-  ray.m_suspensionLength =
-      std::clamp(hit.m_distFraction * length - wheel.m_wheelsRadius, wheel.getSuspensionRestLength() - travel,
-                 wheel.getSuspensionRestLength() + travel);
-  ray.m_contactPointWS = hit.m_hitPointInWorld;
-  const btScalar denominator = ray.m_contactNormalWS.dot(ray.m_wheelDirectionWS);
-  const btRigidBody& chassis = *getRigidBody();
-  const btVector3 velocity = chassis.getVelocityInLocalPoint(ray.m_contactPointWS - chassis.getCenterOfMassPosition());
-  const btScalar approach = ray.m_contactNormalWS.dot(velocity);
-  // A ray that meets the ground at a glancing angle would make the spring's push endless.
-  if (denominator >= btScalar(-0.1)) {
-    wheel.m_suspensionRelativeVelocity = 0;
-    wheel.m_clippedInvContactDotSuspension = btScalar(1) / btScalar(0.1);
-  } else {
-    const btScalar inverse = btScalar(-1) / denominator;
-    wheel.m_suspensionRelativeVelocity = approach * inverse;
-    wheel.m_clippedInvContactDotSuspension = inverse;
-  }
-}
-
-void WheelRayVehicle::pushOnSuspension(btScalar step) {
-  btRigidBody& chassis = *getRigidBody();
-  for (int i = 0; i < getNumWheels(); ++i) {
-    const btWheelInfo& wheel = m_wheelInfo[i];
-    const btScalar force = std::min(wheel.m_wheelsSuspensionForce, wheel.m_maxSuspensionForce);
-    const btVector3 impulse = wheel.m_raycastInfo.m_contactNormalWS * force * step;
-    chassis.applyImpulse(impulse, wheel.m_raycastInfo.m_contactPointWS - chassis.getCenterOfMassPosition());
-  }
-}
-
-// A wheel on the ground turns with the chassis' speed at its hard point along the ground; one in the air spins on,
-// slowing down.
-void WheelRayVehicle::rollWheels(btScalar step) {
-  const btRigidBody& chassis = *getRigidBody();
-  for (int i = 0; i < getNumWheels(); ++i) {
-    btWheelInfo& wheel = m_wheelInfo[i];
-    const btWheelInfo::RaycastInfo& ray = wheel.m_raycastInfo;
-    const btVector3 velocity = chassis.getVelocityInLocalPoint(ray.m_hardPointWS - chassis.getCenterOfMassPosition());
-    if (ray.m_isInContact) {
-      btVector3 forward = chassis.getCenterOfMassTransform().getBasis().getColumn(getForwardAxis());
-      forward -= ray.m_contactNormalWS * forward.dot(ray.m_contactNormalWS);
-      wheel.m_deltaRotation = (forward.dot(velocity) * step) / wheel.m_wheelsRadius;
-    }
-    wheel.m_rotation += wheel.m_deltaRotation;
-    wheel.m_deltaRotation *= btScalar(0.99);
-  }
-}
 
 VehicleRig::VehicleRig(BulletWorld& world, RigidBody& chassis, const VehicleDefinition& definition)
     : world_(&world),
@@ -180,12 +61,14 @@ VehicleRig::~VehicleRig() {
 void VehicleRig::command(float steeringDegrees, float driveForce, float brakeForce, float seconds) {
   const btScalar steering = glm::radians(steeringDegrees);
   const btScalar drivePerWheel = drivenWheels_ > 0 ? driveForce / static_cast<float>(drivenWheels_) : 0.f;
+  // The wheels' fields as Bullet's setters write them, without two calls into the library per value.
   for (int i = 0; i < vehicle_.getNumWheels(); ++i) {
     const WheelDefinition& wheel = wheels_[static_cast<std::size_t>(i)];
-    vehicle_.setSteeringValue(wheel.steered ? steering : 0, i);
-    vehicle_.applyEngineForce(wheel.driven ? drivePerWheel : 0, i);
+    btWheelInfo& info = vehicle_.m_wheelInfo[i];
+    info.m_steering = wheel.steered ? steering : 0;
+    info.m_engineForce = wheel.driven ? drivePerWheel : 0;
     // Bullet's brake is the largest impulse the wheel may take in one step.
-    vehicle_.setBrake(((wheel.braked ? brakeForce : 0) + rollingResistance_) * seconds, i);
+    info.m_brake = ((wheel.braked ? brakeForce : 0) + rollingResistance_) * seconds;
   }
 }
 

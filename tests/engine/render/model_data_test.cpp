@@ -73,6 +73,17 @@ std::string binaryTriangle(std::uint32_t chunkLength = 0, std::uint32_t fileLeng
          "JSON" + text + word(data.size()) + std::string("BIN\0", 4) + data;
 }
 
+std::string withVersion(std::string bytes, char version) {
+  bytes[4] = version;
+  return bytes;
+}
+
+std::string textOfVersion(const char* version) {
+  nlohmann::json model = nlohmann::json::parse(triangle(0.4f));
+  model["asset"]["version"] = version;
+  return model.dump();
+}
+
 std::optional<ModelData> read(const std::string& bytes, std::string& error, ModelBudget budget = {}) {
   return readModel(bytes, budget, error);
 }
@@ -133,6 +144,16 @@ INSTANTIATE_TEST_SUITE_P(
                     // A length past the file's end, which the importer would allocate.
                     Refusal{"chunkPastTheEnd", binaryTriangle(0xffff04ccu), {}, "lengths do not match"},
                     Refusal{"fileLengthWrong", binaryTriangle(0, 64), {}, "lengths do not match"},
+                    // Other formats the importer knows, and the first version of glTF, are not taken for models.
+                    Refusal{"objText", "v 0 0 0\nv 0.4 0 0\nv 0 0.4 0\nf 1 2 3\n", {}, "not a glTF model"},
+                    Refusal{"plyText",
+                            "ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\nproperty float y\n"
+                            "property float z\nelement face 1\nproperty list uchar int vertex_indices\n"
+                            "end_header\n0 0 0\n0.4 0 0\n0 0.4 0\n3 0 1 2\n",
+                            {},
+                            "not a glTF model"},
+                    Refusal{"firstVersionText", textOfVersion("1.0"), {}, "asset of version 2"},
+                    Refusal{"firstVersionBinary", withVersion(binaryTriangle(), 1), {}, "not of version 2"},
                     Refusal{"costly", triangle(0.4f), {0, 512}, "more than the 0 allowed"}),
     [](const auto& info) { return std::string(info.param.what); });
 

@@ -11,8 +11,6 @@ namespace curbside {
 
 namespace {
 
-constexpr btScalar kBoundsSlack = 0.05f;  // m
-
 bool isTrigger(const btBroadphaseProxy& proxy) { return proxy.m_collisionFilterGroup == collision::kTrigger; }
 
 bool boundsOverlap(const btCollisionShape& a, const btTransform& poseA, const btCollisionShape& b,
@@ -55,16 +53,6 @@ void PairDispatcher::nearCallback(btBroadphasePair& pair, btCollisionDispatcher&
 }
 
 void PairDispatcher::testTriggerPair(const btCollisionObject& trigger, const btCollisionObject& other) {
-  // The broadphase keeps a pair while the two's enlarged bounds meet; their own bounds part most pairs at once.
-  // Those hold the shapes with a margin and were refreshed for this pass, but for a sleeping body's, which are
-  // from the step before it fell asleep, when it moved less than a centimetre: the slack covers that.
-  const btVector3 slack(kBoundsSlack, kBoundsSlack, kBoundsSlack);
-  const btBroadphaseProxy& triggerProxy = *trigger.getBroadphaseHandle();
-  const btBroadphaseProxy& otherProxy = *other.getBroadphaseHandle();
-  if (!TestAabbAgainstAabb2(triggerProxy.m_aabbMin - slack, triggerProxy.m_aabbMax + slack, otherProxy.m_aabbMin,
-                            otherProxy.m_aabbMax)) {
-    return;
-  }
   Collider* triggerCollider = CollisionOwner::colliderOf(trigger, -1);
   if (!triggerCollider) return;
   const btCollisionShape& triggerShape = *trigger.getCollisionShape();
