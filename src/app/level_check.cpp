@@ -15,6 +15,7 @@
 #include "app/driver/route.h"
 #include "app/driver/visible_level.h"
 #include "app/game_setup.h"
+#include "app/planner/reeds_shepp.h"
 #include "app/scenario/scenario_error.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
@@ -155,6 +156,7 @@ void printRow(const Row& row) {
 }  // namespace
 
 int runLevelCheck(const CommandLine& options) {
+  openCurvesAhead();  // the first level loads meanwhile
   const int vehicle = options.vehicle.value_or(1);
   DrivingControls controls;
   try {

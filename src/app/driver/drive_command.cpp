@@ -7,6 +7,7 @@
 #include "app/driver/driving_controls.h"
 #include "app/driver/planned_driver.h"
 #include "app/driver/route.h"
+#include "app/planner/reeds_shepp.h"
 #include "app/scenario/scenario_arguments.h"
 #include "app/scenario/scenario_error.h"
 #include "app/scenario/scenario_language.h"
@@ -101,6 +102,7 @@ std::unique_ptr<ScenarioStep> parseDrive(ScenarioArguments& arguments, bool show
       throw ScenarioError("drive auto needs the control '" + std::string(DrivingControls::kReverse) +
                           "'; controls: " + controls.roleList());
     }
+    openCurvesAhead();  // the scene loads meanwhile
     return std::make_unique<DriveStep<PlannedDriving>>(name, PlannedDriving{showPlan, {}}, std::move(controls), limit);
   }
   Route route = readRoute(routeFile(assets, name), name);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <thread>
 
 #include "app/planner/reeds_shepp_solver.h"
 #include "engine/core/shared_module.h"
@@ -26,6 +27,11 @@ const ReedsSheppSolver* loadedSolver() {
 }
 
 }  // namespace
+
+void openCurvesAhead() {
+  // Joined at exit by a build that tears down; a run that ends without teardown simply stops it.
+  static const std::jthread opener([] { loadedSolver(); });
+}
 
 ReedsSheppCurves::ReedsSheppCurves(double turnRadius) : solver_(loadedSolver()), radius_(turnRadius) {
   if (solver_) space_ = solver_->create(turnRadius);

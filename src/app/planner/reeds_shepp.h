@@ -29,4 +29,8 @@ class ReedsSheppCurves {
   double radius_;
 };
 
+// Starts opening the curves module on a thread of its own, for a run that will plan: the first planner then finds it
+// open instead of waiting while the module and its libraries load. Later calls do nothing.
+void openCurvesAhead();
+
 }  // namespace curbside::app

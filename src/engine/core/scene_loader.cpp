@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <set>
 
 #include "engine/core/field_codec.h"
 #include "engine/core/json_file_cache.h"
@@ -32,9 +31,11 @@ const nlohmann::json& memberOf(const nlohmann::json& object, std::string_view ke
   return found == object.end() ? kAbsent : *found;
 }
 
-void requireKeys(const nlohmann::json& data, const std::set<std::string, std::less<>>& allowed, LoadContext& context) {
-  for (const auto& [key, value] : data.items()) {
-    if (!allowed.count(key)) context.fail("unknown key '" + key + "'");
+// Fails on any key other than `allowed` (a file's "objects", an include's "include", a template's "object"). A set
+// of texts built for each call used to be a cost of every placement.
+void requireOnlyKey(const nlohmann::json& data, std::string_view allowed, LoadContext& context) {
+  for (auto member = data.begin(); member != data.end(); ++member) {
+    if (member.key() != allowed) context.fail("unknown key '" + member.key() + "'");
   }
 }
 
@@ -66,7 +67,7 @@ void SceneLoader::buildScene(const std::string& name, Scene& scene) {
   Build build{scene, LoadContext("scenes/" + name + ".json"), {}, 0};
   const nlohmann::json& data = readJson(build.context.file());
   detail::expect(data.is_object(), data, "an object", build.context);
-  requireKeys(data, {"objects"}, build.context);
+  requireOnlyKey(data, "objects", build.context);
   {
     auto step = build.context.at("objects");
     const nlohmann::json& objects = memberOf(data, "objects");
@@ -214,7 +215,7 @@ void SceneLoader::readFields(const nlohmann::json& data, Component& component, B
 
 void SceneLoader::include(const nlohmann::json& data, Build& build, SceneObject* parent, IdScope& scope) {
   LoadContext& context = build.context;
-  requireKeys(data, {"include"}, context);
+  requireOnlyKey(data, "include", context);
   auto step = context.at("include");
   detail::expect(data["include"].is_string(), data["include"], "a path text", context);
   if (++build.depth > kMaxNesting) context.fail("includes and templates nest too deep (a file includes itself?)");
@@ -223,7 +224,7 @@ void SceneLoader::include(const nlohmann::json& data, Build& build, SceneObject*
   {
     auto inFile = context.inFile(file);
     detail::expect(included.is_object(), included, "an object", context);
-    requireKeys(included, {"objects"}, context);
+    requireOnlyKey(included, "objects", context);
     auto objects = context.at("objects");
     const nlohmann::json& list = memberOf(included, "objects");
     detail::expect(list.is_array(), list, "an array of objects", context);
@@ -263,7 +264,7 @@ SceneObject& SceneLoader::buildTemplateRoot(const std::string& name, Build& buil
     auto inFile = context.inFile(file);
     context.setScope(&own);
     detail::expect(data.is_object(), data, "an object", context);
-    requireKeys(data, {"object"}, context);
+    requireOnlyKey(data, "object", context);
     if (!data.contains("object")) context.fail("a template needs an \"object\"");
     auto step = context.at("object");
     root = &buildObject(data["object"], build, parent, own);

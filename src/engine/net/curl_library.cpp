@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <thread>
 #include <type_traits>
 
 namespace curbside {
@@ -69,6 +70,14 @@ std::unique_ptr<const CurlLibrary> loadCurlLibrary(const char* file, std::string
   }
   // The handle stays open for the process's life: curl keeps threads (name lookups) and handlers of its own.
   return library;
+}
+
+void openCurlLibraryAhead() {
+  // Joined at exit by a build that tears down; a run that ends without teardown simply stops it.
+  static const std::jthread opener([] {
+    std::string ignored;  // the first request that needs the library reports why it is missing
+    curlLibrary(ignored);
+  });
 }
 
 const CurlLibrary* curlLibrary(std::string& error) {

@@ -42,4 +42,7 @@ std::unique_ptr<const CurlLibrary> loadCurlLibrary(const char* file, std::string
 // call, or nullptr with the same reason in `error` when it could not be loaded.
 const CurlLibrary* curlLibrary(std::string& error);
 
+// Starts loading the system's libcurl (curlLibrary) on a thread of its own. Later calls do nothing.
+void openCurlLibraryAhead();
+
 }  // namespace curbside

@@ -37,6 +37,8 @@ HttpClient& HttpClient::of(Engine& engine) {
   return engine.addSystem<HttpClient>(engine.log(), [&app] { return app.internetReachable(); });
 }
 
+void HttpClient::openLibraryAhead() { openCurlLibraryAhead(); }
+
 std::shared_ptr<HttpRequest> HttpClient::get(std::string url, HttpRequest::Kind kind) {
   auto request = std::make_shared<HttpRequest>(url, kind);
   if (!online_()) {

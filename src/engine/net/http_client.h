@@ -35,6 +35,9 @@ class HttpClient : public EngineSystem {
 
   // The engine's client, made on first use.
   static HttpClient& of(Engine& engine);
+  // For a run that is online: starts loading libcurl on a thread of its own, so that the first download finds it
+  // loaded instead of waiting on the main thread while libcurl and its libraries load.
+  static void openLibraryAhead();
 
   // Limits for the requests made from now on.
   HttpSettings& settings() { return settings_; }

@@ -1,11 +1,11 @@
+#include "vehicle/bullet/wheel_ray_vehicle.h"
+
 #include <btBulletDynamicsCommon.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
 #include <vector>
-
-#include "vehicle/bullet/vehicle_rig.h"
 
 namespace curbside::vehicle::test {
 namespace {
