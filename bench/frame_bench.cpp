@@ -1,21 +1,27 @@
 // Frame time in a window, split into simulation (engine.frame) and drawing (world, UI, swap), on the busiest
 // scene so far: a parking lot of ten vehicles on ray-cast wheels with the shown wheels they turn, cones, barriers,
-// buildings, bay markings, traffic lights, pedestrians, a mirror camera and a driving display. Needs a display:
+// buildings, bay markings, traffic lights, pedestrians, a mirror camera and a driving display; and on two shipped
+// levels. Needs a display:
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/test/bench/bench_frame --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "app/command_line.h"
+#include "app/game_setup.h"
 #include "app/register_all_types.h"
 #include "app/window/window_session.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
+#include "game/state/game_constants.h"
 
 namespace curbside {
 namespace {
@@ -154,21 +160,25 @@ json parkingLot() {
   return {{"objects", objects}};
 }
 
-// One window for all the benchmarks of the run.
+// A window on an engine that plays one scene: the synthetic busy lot in a folder of its own (`shipped` empty), or
+// a shipped level from an assets folder.
 struct BenchWindow {
-  BenchWindow() {
+  explicit BenchWindow(const std::filesystem::path& shipped) {
     folder = std::filesystem::temp_directory_path() / ("curbside-frame-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "assets" / "scenes");
-    std::ofstream(folder / "assets" / "scenes" / "ParkingLot.json") << parkingLot().dump();
     EngineSettings settings;
-    settings.assetsDir = folder / "assets";
+    settings.assetsDir = shipped.empty() ? folder / "assets" : shipped;
     settings.dataDir = folder / "data";
     settings.echoLog = false;
     engine = std::make_unique<Engine>(settings);
-    app::registerAllTypes(engine->types());
+    if (shipped.empty()) {
+      app::registerAllTypes(engine->types());
+    } else {
+      app::CommandLine options;
+      options.offline = true;
+      app::prepareGame(*engine, options);
+    }
     session = std::make_unique<app::WindowSession>(*engine, app::WindowOptions{true});
-    engine->scenes().loadNow("ParkingLot");
-    for (int i = 0; i < 60; ++i) frame();  // vehicles settle on their wheels, every texture is made
   }
   ~BenchWindow() {
     session.reset();
@@ -186,9 +196,39 @@ struct BenchWindow {
   std::unique_ptr<app::WindowSession> session;
 };
 
-BenchWindow& bench() {
-  static BenchWindow window;
+std::unique_ptr<BenchWindow> busyLot() {
+  auto window = std::make_unique<BenchWindow>(std::filesystem::path());
+  std::ofstream(window->folder / "assets" / "scenes" / "ParkingLot.json") << parkingLot().dump();
+  window->engine->scenes().loadNow("ParkingLot");
+  for (int i = 0; i < 60; ++i) window->frame();  // vehicles settle on their wheels, every texture is made
   return window;
+}
+
+// A shipped level as the player starts it, timed from two seconds in (the start's fade and hint are over). The
+// assets are CURBSIDE_BENCH_ASSETS, default the source tree's, so that one binary can time older assets too.
+std::function<std::unique_ptr<BenchWindow>()> shippedLevel(int mode, int level) {
+  return [mode, level] {
+    const char* chosen = std::getenv("CURBSIDE_BENCH_ASSETS");
+    auto window = std::make_unique<BenchWindow>(chosen ? chosen : CURBSIDE_ASSETS_DIR);
+    game::GameConstants& state = game::GameConstants::get();
+    state.activeMode = mode;
+    state.activeLevel = level;
+    window->engine->scenes().loadNow("GamePlay");
+    for (int i = 0; i < 120; ++i) window->frame();
+    return window;
+  };
+}
+
+// One window at a time, kept over the repetitions of one benchmark (they run one after another).
+BenchWindow& bench(const std::string& name, const std::function<std::unique_ptr<BenchWindow>()>& open) {
+  static std::string current;
+  static std::unique_ptr<BenchWindow> window;
+  if (current != name) {
+    window.reset();
+    window = open();
+    current = name;
+  }
+  return *window;
 }
 
 // CPU time of the whole process (the driver's raster threads included), in milliseconds: steadier than the wall
@@ -205,9 +245,9 @@ double millisecondsSince(std::chrono::steady_clock::time_point start) {
 
 // One whole frame per iteration, timed in two parts: the simulation (steps 1 to 8: behaviours, about 0.83 fixed
 // physics steps a frame at 60 Hz, scene upkeep) and the drawing (step 9: shadow map, mirror, main view, UI and the
-// swap at 1280 x 720). The counters are milliseconds per frame; the run's medians are over its repetitions.
-void BM_Frame(benchmark::State& state) {
-  BenchWindow& window = bench();
+// swap at 1280 x 720). The time counters are milliseconds per frame, the others what the last frame asked of the
+// driver; the run's medians are over its repetitions.
+void timeFrames(benchmark::State& state, BenchWindow& window) {
   double simulation = 0.0, drawing = 0.0;
   const double cpuStart = processCpuMilliseconds();
   for (auto _ : state) {
@@ -226,8 +266,24 @@ void BM_Frame(benchmark::State& state) {
   state.counters["simulation_ms"] = simulation / frames;
   state.counters["drawing_ms"] = drawing / frames;
   state.counters["process_cpu_ms"] = (processCpuMilliseconds() - cpuStart) / frames;
+  const DrawCounts& counts = window.session->renderer().counts();
+  state.counters["draws"] = counts.drawCalls;
+  state.counters["instances"] = counts.instances;
+  state.counters["triangles"] = static_cast<double>(counts.triangles);
+  state.counters["programs"] = counts.programChanges;
+  state.counters["binds"] = counts.textureBinds;
 }
+
+void BM_Frame(benchmark::State& state) { timeFrames(state, bench("busy lot", busyLot)); }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(240)->Repetitions(5);
+
+// The shipped city level with its buildings, signs, signals and walkers, and a car park with walls and lamp posts:
+// ten seconds of the player's car standing at the start.
+void BM_CityLevel(benchmark::State& state) { timeFrames(state, bench("city", shippedLevel(3, 2))); }
+BENCHMARK(BM_CityLevel)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(600)->Repetitions(3);
+
+void BM_ParkingLevel(benchmark::State& state) { timeFrames(state, bench("parking", shippedLevel(1, 17))); }
+BENCHMARK(BM_ParkingLevel)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(600)->Repetitions(3);
 
 }  // namespace
 }  // namespace curbside

@@ -57,6 +57,8 @@ class WindowSession {
   void draw();
   void playSound();
 
+  const GlRenderer& renderer() const { return renderer_; }
+
   // Writes a PNG of the next drawn frame (taken before the swap) and then calls `done`.
   void requestScreenshot(std::filesystem::path file, ScreenshotDone done);
 

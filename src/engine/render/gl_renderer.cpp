@@ -82,6 +82,7 @@ GlRenderer::GlRenderer(TextureLibrary& textures, ModelLibrary& models)
 GlRenderer::~GlRenderer() { glDeleteVertexArrays(1, &emptyVertexArray_); }
 
 void GlRenderer::draw(Engine& engine, glm::ivec2 screenSize) {
+  counts_ = {};
   const RenderFrame frame = gatherRenderFrame(engine);
   lightViewProjection_ = lightViewProjection(frame);
   drawShadows(frame);
@@ -164,10 +165,8 @@ void GlRenderer::drawShadows(const RenderFrame& frame) {
   shadow_.use();
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2.f, 4.f);
-  for (const DrawBatch& batch : plan.batches) {
-    cullFaces(batch.faces);
-    mesh(batch.mesh).drawInstances(batch.part, instances_, batch.firstInstance, batch.instanceCount);
-  }
+  ++counts_.programChanges;
+  for (const DrawBatch& batch : plan.batches) drawBatch(batch);
   cullFaces(Faces::Both);
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -253,12 +252,22 @@ void GlRenderer::drawSurfaces(const BatchPlan& plan, unsigned frameFeatures) {
   for (const DrawBatch& batch : plan.batches) {
     if (ShaderProgram& wanted = surface(batch.features | frameFeatures); &wanted != program) {
       (program = &wanted)->use();
+      ++counts_.programChanges;
     }
-    if (batch.texture != bound) glBindTexture(GL_TEXTURE_2D, bound = batch.texture);
-    cullFaces(batch.faces);
-    mesh(batch.mesh).drawInstances(batch.part, instances_, batch.firstInstance, batch.instanceCount);
+    if (batch.texture != bound) {
+      glBindTexture(GL_TEXTURE_2D, bound = batch.texture);
+      ++counts_.textureBinds;
+    }
+    drawBatch(batch);
   }
   cullFaces(Faces::Both);
+}
+
+void GlRenderer::drawBatch(const DrawBatch& batch) {
+  cullFaces(batch.faces);
+  counts_.triangles += mesh(batch.mesh).drawInstances(batch.part, instances_, batch.firstInstance, batch.instanceCount);
+  ++counts_.drawCalls;
+  counts_.instances += static_cast<int>(batch.instanceCount);
 }
 
 ShaderProgram& GlRenderer::surface(unsigned features) {

@@ -28,6 +28,15 @@ class TextureLibrary;
 // flicker. One directional light casts shadows from a map centred ahead of the main camera. Copies of one mesh
 // part with one texture are drawn as one instanced call; what the whole view shares is one uniform buffer. Needs
 // a current GL context from construction to destruction.
+// What the last drawn frame asked of the GL driver, over all its passes: for the frame benchmark's report.
+struct DrawCounts {
+  int drawCalls = 0;
+  int instances = 0;
+  std::size_t triangles = 0;
+  int programChanges = 0;
+  int textureBinds = 0;
+};
+
 class GlRenderer {
  public:
   GlRenderer(TextureLibrary& textures, ModelLibrary& models);
@@ -38,6 +47,7 @@ class GlRenderer {
   // Draws the frame into the default framebuffer of `screenSize` pixels. Without a main camera the screen is
   // cleared to a dark grey.
   void draw(Engine& engine, glm::ivec2 screenSize);
+  const DrawCounts& counts() const { return counts_; }
 
  private:
   struct View {
@@ -51,6 +61,7 @@ class GlRenderer {
   void drawShadows(const RenderFrame& frame);
   void drawView(const RenderFrame& frame, const Camera& camera, float aspect);
   void drawSurfaces(const BatchPlan& plan, unsigned frameFeatures);
+  void drawBatch(const DrawBatch& batch);
   ShaderProgram& surface(unsigned features);
   void drawSky(const Sky& sky, const View& view);
   // A drawable's shape: its model when it names one that loads, else its procedural mesh.
@@ -77,6 +88,7 @@ class GlRenderer {
   InstanceStream instances_;
   std::array<std::unique_ptr<GpuMesh>, 6> meshes_;  // by MeshKind
   glm::mat4 lightViewProjection_{1.f};
+  DrawCounts counts_;
 };
 
 }  // namespace curbside

@@ -51,14 +51,15 @@ bool GpuMesh::closed(std::uint32_t part) const {
   return std::all_of(parts_.begin(), parts_.end(), [](const MeshPart& each) { return each.closed; });
 }
 
-void GpuMesh::drawInstances(std::uint32_t part, const InstanceStream& instances, std::uint32_t first,
-                            std::uint32_t count) const {
+std::size_t GpuMesh::drawInstances(std::uint32_t part, const InstanceStream& instances, std::uint32_t first,
+                                   std::uint32_t count) const {
   glBindVertexArray(vertexArray_);
   instances.point(first);
   const MeshPart whole{0, indexCount_};
   const MeshPart& range = part == kWholeMesh ? whole : parts_.at(part);
   glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
                           byteOffset(range.firstIndex), static_cast<GLsizei>(count));
+  return static_cast<std::size_t>(range.indexCount / 3) * count;
 }
 
 }  // namespace curbside

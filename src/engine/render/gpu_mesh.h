@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/render/mesh_data.h"
@@ -23,9 +24,9 @@ class GpuMesh {
   // Whether a part (kWholeMesh: every part) is a closed surface, whose back faces need not be drawn.
   bool closed(std::uint32_t part) const;
   // Binds the vertex array and draws `count` copies of one part (kWholeMesh: every part at once, for passes
-  // that need no material), their instance data from `first` on in `instances`.
-  void drawInstances(std::uint32_t part, const InstanceStream& instances, std::uint32_t first,
-                     std::uint32_t count) const;
+  // that need no material), their instance data from `first` on in `instances`. Returns the triangles drawn.
+  std::size_t drawInstances(std::uint32_t part, const InstanceStream& instances, std::uint32_t first,
+                            std::uint32_t count) const;
 
  private:
   unsigned vertexArray_ = 0;

@@ -53,7 +53,8 @@ void main() {
   vNormal = aNormalMatrix * aNormal;
   vUv = aUv + aUvOffset;
   vLightSpace = uLightViewProjection * world;
-  vColour = aColour;
+  // Graded, light adds up in linear values: the copy's colour is decoded once a vertex, its texture once a pixel.
+  vColour = vec4(uGrade.y > 0.5 ? pow(aColour.rgb, vec3(2.2)) : aColour.rgb, aColour.a);
   vSurface = aSurface;
   vEmissive = aEmissive;
   gl_Position = uViewProjection * world;
@@ -88,12 +89,13 @@ vec3 hemisphere(vec3 direction) { return mix(uGroundAmbient.rgb, uSkyAmbient.rgb
 
 void main() {
 #ifdef TEXTURED
-  vec4 base = vColour * texture(uTexture, vUv);
+  vec4 texel = texture(uTexture, vUv);
+#ifdef GRADED
+  texel.rgb = decode(texel.rgb);
+#endif
+  vec4 base = vColour * texel;
 #else
   vec4 base = vColour;
-#endif
-#ifdef GRADED
-  base.rgb = decode(base.rgb);
 #endif
   vec3 n = normalize(vNormal);
   vec3 light = hemisphere(n);
