@@ -128,20 +128,38 @@ bool binaryLengthsFit(std::string_view bytes) {
   return true;
 }
 
-// Why the bytes are not glTF 2.0, or empty when they are: the binary form with its version and lengths, or a JSON
-// object whose asset is of version 2. The importer is asked only for glTF: given anything else it tries each of
-// the dozens of formats it knows in turn, and would take a stray text for a model of some other kind.
+// An image's media type, when it gives one, names one of the two formats the game decodes. The importer takes the
+// part after the type's '/' without looking for it first: a type without one crashes it.
+bool imagesDecodable(const nlohmann::json& gltf) {
+  const auto images = gltf.find("images");
+  if (images == gltf.end()) return true;
+  if (!images->is_array()) return false;
+  return std::all_of(images->begin(), images->end(), [](const nlohmann::json& image) {
+    if (!image.is_object() || !image.contains("mimeType")) return image.is_object();
+    const nlohmann::json& type = image["mimeType"];
+    return type == "image/png" || type == "image/jpeg";
+  });
+}
+
+// Why the bytes are not glTF 2.0 the game can load, or empty when they are: the binary form of version 2 with its
+// lengths in order and its text first, or a JSON text; the text's asset of version 2 and its images PNG or JPEG.
+// The importer is asked only for glTF: given anything else it tries each of the dozens of formats it knows in turn,
+// and would take a stray text for a model of some other kind.
 std::string notGltf2(std::string_view bytes) {
+  std::string_view text = bytes;
   if (bytes.starts_with("glTF")) {
     if (bytes.size() < 12 || littleEndianWord(bytes, 4) != 2) return "its binary form is not of version 2";
-    return binaryLengthsFit(bytes) ? "" : "its lengths do not match the file's";
+    if (!binaryLengthsFit(bytes)) return "its lengths do not match the file's";
+    if (bytes.size() < 20 || bytes.substr(16, 4) != "JSON") return "its binary form does not begin with its text";
+    text = bytes.substr(20, littleEndianWord(bytes, 12));
   }
-  const nlohmann::json text = nlohmann::json::parse(bytes, nullptr, false);
-  const auto asset = text.is_object() ? text.find("asset") : text.end();
-  const bool version2 = text.is_object() && asset != text.end() && asset->is_object() &&
+  const nlohmann::json gltf = nlohmann::json::parse(text, nullptr, false);
+  const auto asset = gltf.is_object() ? gltf.find("asset") : gltf.end();
+  const bool version2 = gltf.is_object() && asset != gltf.end() && asset->is_object() &&
                         asset->value("version", nlohmann::json()).is_string() &&
                         asset->value("version", std::string()).starts_with("2.");
-  return version2 ? "" : "it is neither the binary form nor a JSON text with an asset of version 2";
+  if (!version2) return "its text is not JSON with an asset of version 2";
+  return imagesDecodable(gltf) ? "" : "an image of it is neither PNG nor JPEG";
 }
 
 bool insideUnitBox(const MeshData& mesh) {

@@ -84,6 +84,15 @@ std::string textOfVersion(const char* version) {
   return model.dump();
 }
 
+// The triangle with one image stored in its buffer, of the media type given.
+std::string withImageOfType(const char* type) {
+  nlohmann::json model = nlohmann::json::parse(triangle(0.4f));
+  model["images"] = {{{"bufferView", 0}, {"mimeType", type}}};
+  model["textures"] = {{{"source", 0}}};
+  model["materials"][0]["pbrMetallicRoughness"]["baseColorTexture"] = {{"index", 0}};
+  return model.dump();
+}
+
 std::optional<ModelData> read(const std::string& bytes, std::string& error, ModelBudget budget = {}) {
   return readModel(bytes, budget, error);
 }
@@ -154,6 +163,9 @@ INSTANTIATE_TEST_SUITE_P(
                             "not a glTF model"},
                     Refusal{"firstVersionText", textOfVersion("1.0"), {}, "asset of version 2"},
                     Refusal{"firstVersionBinary", withVersion(binaryTriangle(), 1), {}, "not of version 2"},
+                    // A media type without its '/' crashed the importer; the game decodes only PNG and JPEG.
+                    Refusal{"imageTypeWithoutSlash", withImageOfType("imagepng"), {}, "neither PNG nor JPEG"},
+                    Refusal{"imageOfOtherType", withImageOfType("image/ktx2"), {}, "neither PNG nor JPEG"},
                     Refusal{"costly", triangle(0.4f), {0, 512}, "more than the 0 allowed"}),
     [](const auto& info) { return std::string(info.param.what); });
 
