@@ -304,9 +304,10 @@ ShaderProgram& GlRenderer::surface(unsigned features) {
 void GlRenderer::drawSky(const Sky& sky, const View& view) {
   sky_.use();
   sky_.set("uInverseViewProjection", glm::inverse(view.viewProjection));
-  sky_.set("uZenith", sky.zenith);
-  sky_.set("uHorizon", sky.horizon);
-  sky_.set("uGround", sky.ground);
+  const auto linear = [](const glm::vec3& colour) { return glm::pow(colour, glm::vec3(2.2f)); };
+  sky_.set("uZenith", linear(sky.zenith));
+  sky_.set("uHorizon", linear(sky.horizon));
+  sky_.set("uGround", linear(sky.ground));
   sky_.set("uSunCosine", std::cos(glm::radians(sky.sunSize * 0.5f)));
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);

@@ -155,29 +155,31 @@ void main() {}
 // The sky: one triangle over the whole view at the far plane, drawn after the opaque surfaces so that only the
 // pixels nothing covers pay for it.
 const char* const kSkyVertexShader = R"(#version 330 core
-out vec2 vScreen;
+uniform mat4 uInverseViewProjection;
+out vec3 vRay;
+// The ray from the near plane to the far one changes linearly across the screen, so the corners' rays, shared
+// out by the rasteriser, give every pixel its own.
 void main() {
-  vScreen = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  gl_Position = vec4(vScreen, 1.0, 1.0);
+  vec2 screen = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vec4 near = uInverseViewProjection * vec4(screen, -1.0, 1.0);
+  vec4 far = uInverseViewProjection * vec4(screen, 1.0, 1.0);
+  vRay = far.xyz / far.w - near.xyz / near.w;
+  gl_Position = vec4(screen, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragmentShader =
     "#version 330 core\nprecision highp float;\n" CURBSIDE_FRAME_BLOCK CURBSIDE_GRADE R"(
-in vec2 vScreen;
-uniform mat4 uInverseViewProjection;
-uniform vec3 uZenith;
+in vec3 vRay;
+uniform vec3 uZenith;  // the three colours in linear values, decoded once a frame
 uniform vec3 uHorizon;
 uniform vec3 uGround;
 uniform float uSunCosine;  // of the sun's angular radius
 out vec4 fragColour;
 void main() {
-  vec4 near = uInverseViewProjection * vec4(vScreen, -1.0, 1.0);
-  vec4 far = uInverseViewProjection * vec4(vScreen, 1.0, 1.0);
-  vec3 direction = normalize(far.xyz / far.w - near.xyz / near.w);
+  vec3 direction = normalize(vRay);
   float up = direction.y;
-  vec3 sky = up > 0.0 ? mix(decode(uHorizon), decode(uZenith), pow(up, 0.3))
-                      : mix(decode(uHorizon), decode(uGround), min(-up * 6.0, 1.0));
+  vec3 sky = up > 0.0 ? mix(uHorizon, uZenith, pow(up, 0.3)) : mix(uHorizon, uGround, min(-up * 6.0, 1.0));
   float towardSun = max(dot(direction, uToLight.xyz), 0.0);
   vec3 sun = uLightColour.rgb * (smoothstep(uSunCosine - 0.00002, uSunCosine + 0.00002, towardSun) * 12.0 +
                                  pow(towardSun, 300.0) * 0.6 + pow(towardSun, 12.0) * 0.12);
