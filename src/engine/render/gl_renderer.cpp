@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_inverse.hpp>
+#include <iterator>
 
 #include "engine/core/engine.h"
 #include "engine/core/math.h"
@@ -31,6 +32,7 @@ constexpr glm::vec3 kUnlitAmbient{0.9f};
 constexpr float kGradedAmbient =
     1.6f;  // the open sky's share of the light under a graded sky  // a scene without a light still shows its colours
 constexpr glm::vec4 kNoCameraColour{0.08f, 0.08f, 0.1f, 1.f};
+constexpr std::uint32_t kMeshKinds = static_cast<std::uint32_t>(MeshKind::VehicleBody) + 1;
 
 DecodedImage whitePixel() { return {1, 1, {255, 255, 255, 255}}; }
 
@@ -72,8 +74,12 @@ GlRenderer::GlRenderer(TextureLibrary& textures, ModelLibrary& models)
       sky_(kSkyVertexShader, kSkyFragmentShader),
       shadowMap_(kShadowMapSize),
       white_(whitePixel()) {
-  for (int kind = 0; kind < static_cast<int>(meshes_.size()); ++kind) {
-    meshes_[static_cast<std::size_t>(kind)] = std::make_unique<GpuMesh>(buildMesh(static_cast<MeshKind>(kind)));
+  for (int segments : kRoundDetails) {
+    for (std::uint32_t number = 0; number < kMeshKinds; ++number) {
+      const auto kind = static_cast<MeshKind>(number);
+      const bool wanted = segments == kRoundSegments || isRound(kind);
+      meshes_.push_back(wanted ? std::make_unique<GpuMesh>(buildMesh(kind, segments)) : nullptr);
+    }
   }
   for (const ShaderProgram* program : {&shadow_, &sky_}) program->bindBlock("Frame", FrameUniforms::kBinding);
   glGenVertexArrays(1, &emptyVertexArray_);
@@ -89,7 +95,7 @@ void GlRenderer::draw(Engine& engine, glm::ivec2 screenSize) {
   for (const Camera* camera : frame.targetCameras) {
     const RenderTarget& target = textures_.target(camera->targetTexture);
     target.bind();
-    drawView(frame, *camera, static_cast<float>(target.size().x) / static_cast<float>(target.size().y));
+    drawView(frame, *camera, target.size());
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, screenSize.x, screenSize.y);
@@ -98,13 +104,15 @@ void GlRenderer::draw(Engine& engine, glm::ivec2 screenSize) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     return;
   }
-  drawView(frame, *frame.screenCamera, static_cast<float>(screenSize.x) / static_cast<float>(screenSize.y));
+  drawView(frame, *frame.screenCamera, screenSize);
 }
 
-GlRenderer::View GlRenderer::cameraView(const Camera& camera, float aspect) {
+GlRenderer::View GlRenderer::cameraView(const Camera& camera, glm::ivec2 size) {
   const Transform& eye = camera.transform();
+  const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
   const glm::mat4 projection = perspectiveProjection(camera.fov, aspect, camera.nearPlane, camera.farPlane);
-  return {projection * viewMatrix(eye.position(), eye.rotation()), eye.position()};
+  const float focal = static_cast<float>(size.y) * 0.5f / std::tan(glm::radians(camera.fov) * 0.5f);
+  return {projection * viewMatrix(eye.position(), eye.rotation()), eye.position(), focal, 0.f};
 }
 
 glm::mat4 GlRenderer::lightViewProjection(const RenderFrame& frame) const {
@@ -148,10 +156,11 @@ void GlRenderer::drawShadows(const RenderFrame& frame) {
   glClear(GL_DEPTH_BUFFER_BIT);
   if (!frame.light) return;
   std::vector<BatchItem> items;
+  const View light{lightViewProjection_, glm::vec3(0.f), 0.f, kShadowMapSize / (2.f * kShadowHalfSize)};
   for (const Drawable& drawable : frame.drawables) {
     // Flat ground and markings have nothing under them to shade, and the ground would fill the whole map.
     if (drawable.renderer->mesh == MeshKind::Plane || !inView(lightViewProjection_, drawable)) continue;
-    const Shape shape = shapeOf(drawable);
+    const Shape shape = shapeOf(drawable, light);
     BatchItem item;
     item.mesh = shape.id;
     item.part = kWholeMesh;
@@ -171,17 +180,17 @@ void GlRenderer::drawShadows(const RenderFrame& frame) {
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void GlRenderer::drawView(const RenderFrame& frame, const Camera& camera, float aspect) {
+void GlRenderer::drawView(const RenderFrame& frame, const Camera& camera, glm::ivec2 size) {
   const glm::vec4& clear = camera.clearColour;
   glClearColor(clear.r, clear.g, clear.b, clear.a);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
-  const View view = cameraView(camera, aspect);
+  const View view = cameraView(camera, size);
   std::vector<BatchItem> opaque, translucent;
   for (const Drawable& drawable : frame.drawables) {
     if (!inView(view.viewProjection, drawable)) continue;
-    const Shape shape = shapeOf(drawable);
+    const Shape shape = shapeOf(drawable, view);
     const auto parts = static_cast<std::uint32_t>(shape.mesh->parts().size());
     for (std::uint32_t part = 0; part < parts; ++part) {
       const bool blended = isTranslucent(drawable, shape, part);
@@ -207,15 +216,25 @@ void GlRenderer::drawView(const RenderFrame& frame, const Camera& camera, float 
   glDepthMask(GL_TRUE);
 }
 
-GlRenderer::Shape GlRenderer::shapeOf(const Drawable& drawable) {
+GlRenderer::Shape GlRenderer::shapeOf(const Drawable& drawable, const View& view) {
   const MeshRenderer& renderer = *drawable.renderer;
   if (!renderer.model.empty()) {
     if (const GpuModel* model = models_.find(renderer.model, renderer.object())) {
       return {model->id, &model->mesh, model};
     }
   }
-  const auto kind = static_cast<std::uint32_t>(renderer.mesh);
-  return {kind, &mesh(kind), nullptr};
+  auto id = static_cast<std::uint32_t>(renderer.mesh);
+  if (isRound(renderer.mesh)) {
+    const glm::mat4& m = drawable.model;
+    const float radius =
+        0.5f * std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
+    const float distance = std::max(glm::length(glm::vec3(m[3]) - view.eye), radius);
+    const float pixels = radius * (view.pixelsPerMetre > 0.f ? view.pixelsPerMetre : view.focalPixels / distance);
+    const int segments = roundSegmentsFor(pixels);
+    const auto detail = std::find(std::begin(kRoundDetails), std::end(kRoundDetails), segments) - kRoundDetails;
+    id += kMeshKinds * static_cast<std::uint32_t>(detail);
+  }
+  return {id, &mesh(id), nullptr};
 }
 
 BatchItem GlRenderer::item(const Drawable& drawable, const Shape& shape, std::uint32_t part, const View& view,

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
+#include <vector>
 
 #include "engine/render/draw_batches.h"
 #include "engine/render/frame_uniforms.h"
@@ -50,27 +52,32 @@ class GlRenderer {
   const DrawCounts& counts() const { return counts_; }
 
  private:
+  // `focalPixels`: a perspective view's pixels per metre at a metre's distance; `pixelsPerMetre`: an orthographic
+  // view's, at any distance (0 for perspective).
   struct View {
     glm::mat4 viewProjection;
     glm::vec3 eye;
+    float focalPixels = 0.f;
+    float pixelsPerMetre = 0.f;
   };
 
-  static View cameraView(const Camera& camera, float aspect);
+  static View cameraView(const Camera& camera, glm::ivec2 size);
   glm::mat4 lightViewProjection(const RenderFrame& frame) const;
   FrameState frameState(const RenderFrame& frame, const glm::mat4& viewProjection, const glm::vec3& eye) const;
   void drawShadows(const RenderFrame& frame);
-  void drawView(const RenderFrame& frame, const Camera& camera, float aspect);
+  void drawView(const RenderFrame& frame, const Camera& camera, glm::ivec2 size);
   void drawSurfaces(const BatchPlan& plan, unsigned frameFeatures);
   void drawBatch(const DrawBatch& batch);
   ShaderProgram& surface(unsigned features);
   void drawSky(const Sky& sky, const View& view);
-  // A drawable's shape: its model when it names one that loads, else its procedural mesh.
+  // A drawable's shape: its model when it names one that loads, else its procedural mesh, a round one in as few
+  // segments as its size in the view allows.
   struct Shape {
     std::uint32_t id;
     const GpuMesh* mesh;
     const GpuModel* model;
   };
-  Shape shapeOf(const Drawable& drawable);
+  Shape shapeOf(const Drawable& drawable, const View& view);
   BatchItem item(const Drawable& drawable, const Shape& shape, std::uint32_t part, const View& view, bool opaque);
   bool isTranslucent(const Drawable& drawable, const Shape& shape, std::size_t part);
   const GlTexture* textureOf(const Drawable& drawable, const Shape& shape, std::size_t part);
@@ -86,7 +93,8 @@ class GlRenderer {
   GlTexture white_;
   FrameUniforms uniforms_;
   InstanceStream instances_;
-  std::array<std::unique_ptr<GpuMesh>, 6> meshes_;  // by MeshKind
+  // By MeshKind, then again for each coarser detail of the round kinds: id = kind + kMeshKinds * detail.
+  std::vector<std::unique_ptr<GpuMesh>> meshes_;
   glm::mat4 lightViewProjection_{1.f};
   DrawCounts counts_;
 };

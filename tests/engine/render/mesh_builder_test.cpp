@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+
 #include "engine/render/vehicle_body_mesh.h"
 
 namespace curbside {
@@ -45,6 +49,41 @@ TEST_P(EveryMesh, WindsEveryTriangleToFaceOutward) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryMesh, ::testing::ValuesIn(kKinds));
+
+struct DetailCase {
+  float pixelRadius;
+  int segments;
+};
+
+class RoundDetail : public ::testing::TestWithParam<DetailCase> {};
+
+// A cone far off in the lot is a few pixels wide: eight straight sides stay within half a pixel of its circle there,
+// while a wheel filling the screen keeps all 32.
+TEST_P(RoundDetail, TakesTheFewestSegmentsThatStayWithinHalfAPixel) {
+  const int segments = roundSegmentsFor(GetParam().pixelRadius);
+  EXPECT_EQ(segments, GetParam().segments);
+  if (segments != kRoundSegments) {
+    EXPECT_LE(GetParam().pixelRadius * (1.f - std::cos(glm::pi<float>() / static_cast<float>(segments))), 0.5f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RoundDetail,
+                         ::testing::Values(DetailCase{0.5f, 8}, DetailCase{6.5f, 8}, DetailCase{6.7f, 16},
+                                           DetailCase{25.f, 16}, DetailCase{27.f, 32}, DetailCase{600.f, 32}));
+
+TEST(RoundDetail, ACoarserRoundShapeIsTheSameShapeInFewerClosedSteps) {
+  for (MeshKind kind : {MeshKind::Cylinder, MeshKind::Cone, MeshKind::Sphere}) {
+    const MeshData fine = buildMesh(kind), coarse = buildMesh(kind, 8);
+    EXPECT_LT(coarse.indices.size() * 3, fine.indices.size()) << static_cast<int>(kind);
+    EXPECT_TRUE(isClosedSurface(coarse, coarse.parts[0])) << static_cast<int>(kind);
+    float widest = 0.f;
+    for (const MeshVertex& v : coarse.vertices)
+      widest = std::max(widest, glm::length(glm::vec2(v.position.x, v.position.z)));
+    EXPECT_NEAR(widest, 0.5f, 1e-5f) << static_cast<int>(kind);
+  }
+  EXPECT_FALSE(isRound(MeshKind::Box));
+  EXPECT_EQ(buildMesh(MeshKind::Box, 8).indices, buildMesh(MeshKind::Box).indices);
+}
 
 TEST(PlaneMesh, FacesUpWithTheTopOfItsTextureTowardForward) {
   const MeshData mesh = buildMesh(MeshKind::Plane);
