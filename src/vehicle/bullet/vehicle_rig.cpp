@@ -48,6 +48,12 @@ VehicleRig::VehicleRig(BulletWorld& world, RigidBody& chassis, const VehicleDefi
         vehicle_.addWheel(mount, btVector3(0, -1, 0), btVector3(-1, 0, 0), definition.suspensionRestLength,
                           definition.wheelRadius, tuning, wheel.steered);
     tune(info, definition);
+    // Bullet leaves a new wheel's ray unset until the vehicle's first step casts it, and a wheel shown before then
+    // (its rig made while the chassis is still out of the world's step) stood wherever the memory happened to put
+    // it, often metres off its axle. It hangs at its rest length until its ray finds the ground.
+    info.m_raycastInfo.m_suspensionLength = definition.suspensionRestLength;
+    info.m_raycastInfo.m_isInContact = false;
+    info.m_raycastInfo.m_groundObject = nullptr;
     if (wheel.driven) ++drivenWheels_;
   }
   chassis.setMass(definition.mass);
