@@ -3,9 +3,10 @@
 #include <btBulletDynamicsCommon.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <vector>
+
+#include "support/same_bits.h"
 
 namespace curbside::vehicle::test {
 namespace {
@@ -102,10 +103,7 @@ class Drive {
   std::unique_ptr<btRaycastVehicle> vehicle_;
 };
 
-template <class T>
-bool sameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
+using curbside::test::sameBits;
 
 // Our vehicle step does what Bullet's does, to the bit: over a ramp, a kerb taken at an angle, a hard brake and a
 // coast, the chassis and every wheel are where Bullet's own step puts them.

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <vector>
+
+#include "support/same_bits.h"
 
 namespace curbside::test {
 namespace {
@@ -77,18 +78,6 @@ class Heap {
   btRigidBody* slab_ = nullptr;
   btRigidBody* bullet_ = nullptr;
 };
-
-bool sameBits(const btTransform& a, const btTransform& b) {
-  btTransformFloatData x;
-  btTransformFloatData y;
-  a.serializeFloat(x);
-  b.serializeFloat(y);
-  return std::memcmp(&x, &y, sizeof(x)) == 0;
-}
-
-bool sameBits(const btVector3& a, const btVector3& b) {
-  return std::memcmp(a.m_floats, b.m_floats, 3 * sizeof(btScalar)) == 0;
-}
 
 class DynamicsWorldSteps : public ::testing::TestWithParam<bool> {};
 

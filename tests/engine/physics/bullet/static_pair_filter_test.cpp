@@ -3,12 +3,12 @@
 #include <btBulletDynamicsCommon.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <vector>
 
 #include "engine/physics/bullet/contact_tracker.h"
 #include "engine/physics/bullet/pair_dispatcher.h"
+#include "support/same_bits.h"
 
 namespace curbside::test {
 namespace {
@@ -127,18 +127,6 @@ class ThrownBodies {
   std::vector<std::unique_ptr<btRigidBody>> bodies_;
   btRigidBody* falling_ = nullptr;
 };
-
-bool sameBits(const btTransform& a, const btTransform& b) {
-  btTransformFloatData x;
-  btTransformFloatData y;
-  a.serializeFloat(x);
-  b.serializeFloat(y);
-  return std::memcmp(&x, &y, sizeof(x)) == 0;
-}
-
-bool sameBits(const btVector3& a, const btVector3& b) {
-  return std::memcmp(a.m_floats, b.m_floats, 3 * sizeof(btScalar)) == 0;
-}
 
 // Leaving out the pairs that Bullet would process to no effect changes nothing: every body takes the same path to
 // the bit, through flight, landing, bouncing off boxes, sliding and a box that moves into the way.
