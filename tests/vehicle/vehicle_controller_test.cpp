@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/scene_loader.h"
 #include "engine/physics/rigid_body.h"
 #include "vehicle/driver_control_panel.h"
@@ -18,6 +20,27 @@ class VehicleControllerTest : public VehicleSceneFixture {
   void SetUp() override {
     loadVehicleScene();
     physicsSteps(25);  // settle on the springs
+  }
+
+  // A car on a square of ground with its four shown wheels as children: `carKeys` and `wheelKeys` are more JSON keys
+  // of the car and of each wheel.
+  void loadShownWheelsScene(int groundSize, const std::string& carKeys = "", const std::string& wheelKeys = "") {
+    std::string wheels;
+    for (int i = 0; i < 4; ++i) {
+      const std::string id = "w" + std::to_string(i);
+      if (i > 0) wheels += ", ";
+      wheels += R"({"name": ")" + id + R"(", "id": ")" + id + '"' + wheelKeys + "}";
+    }
+    const std::string size = std::to_string(groundSize);
+    loadScene("Wheels", R"({"objects": [
+    {"name": "ground", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [)" +
+                            size + ", 1, " + size + R"(]}]},
+    {"name": "car")" + carKeys +
+                            R"(, "components": [
+      {"type": "RigidBody", "centerOfMass": [0, 0.5, 0]},
+      {"type": "VehicleController", "wheelObjects": [{"ref": "w0"}, {"ref": "w1"}, {"ref": "w2"}, {"ref": "w3"}]}],
+     "children": [{"name": "hull", "position": [0, 0.75, 0], "components": [{"type": "BoxCollider", "size": [1.8, 0.7, 4.2]}]}, )" +
+                            wheels + "]}]}");
   }
 };
 
@@ -198,13 +221,7 @@ TEST_F(VehicleControllerTest, AKinematicFlipHoldsTheVehicleAndReleasesItToDriveO
 }
 
 TEST_F(VehicleControllerTest, ShownWheelsSitOnTheGroundAtTheirCorners) {
-  loadScene("Wheels", R"({"objects": [
-    {"name": "ground", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [50, 1, 50]}]},
-    {"name": "car", "components": [
-      {"type": "RigidBody", "centerOfMass": [0, 0.5, 0]},
-      {"type": "VehicleController", "wheelObjects": [{"ref": "w0"}, {"ref": "w1"}, {"ref": "w2"}, {"ref": "w3"}]}],
-     "children": [{"name": "hull", "position": [0, 0.75, 0], "components": [{"type": "BoxCollider", "size": [1.8, 0.7, 4.2]}]},
-                  {"name": "w0", "id": "w0"}, {"name": "w1", "id": "w1"}, {"name": "w2", "id": "w2"}, {"name": "w3", "id": "w3"}]}]})");
+  loadShownWheelsScene(50);
   physicsSteps(50);
   const auto& wheels = car().definition.wheels;
   for (std::size_t i = 0; i < wheels.size(); ++i) {
@@ -218,13 +235,7 @@ TEST_F(VehicleControllerTest, ShownWheelsSitOnTheGroundAtTheirCorners) {
 // The shown wheels turn with the steering about the vehicle's up axis (the front ones only) and roll about their axle
 // by the distance driven over their radius.
 TEST_F(VehicleControllerTest, ShownWheelsSteerAndRollAsTheVehicleDrives) {
-  loadScene("Wheels", R"({"objects": [
-    {"name": "ground", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [400, 1, 400]}]},
-    {"name": "car", "components": [
-      {"type": "RigidBody", "centerOfMass": [0, 0.5, 0]},
-      {"type": "VehicleController", "wheelObjects": [{"ref": "w0"}, {"ref": "w1"}, {"ref": "w2"}, {"ref": "w3"}]}],
-     "children": [{"name": "hull", "position": [0, 0.75, 0], "components": [{"type": "BoxCollider", "size": [1.8, 0.7, 4.2]}]},
-                  {"name": "w0", "id": "w0"}, {"name": "w1", "id": "w1"}, {"name": "w2", "id": "w2"}, {"name": "w3", "id": "w3"}]}]})");
+  loadShownWheelsScene(400);
   physicsSteps(25);
   // In the vehicle's frame: how far the wheel's axle is turned toward +z (its steering), and its roll about it.
   const auto wheelInVehicle = [&](std::size_t i) {
@@ -264,14 +275,7 @@ TEST_F(VehicleControllerTest, ShownWheelsSteerAndRollAsTheVehicleDrives) {
 // the rig, a wheel keeps that lay: its model's axle stays across the vehicle while it drives and steers, instead of
 // the wheel lying flat on the road.
 TEST_F(VehicleControllerTest, ShownWheelsKeepTheLayTheDataGivesTheirModel) {
-  loadScene("Wheels", R"({"objects": [
-    {"name": "ground", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [400, 1, 400]}]},
-    {"name": "car", "rotation": [0, 30, 0], "components": [
-      {"type": "RigidBody", "centerOfMass": [0, 0.5, 0]},
-      {"type": "VehicleController", "wheelObjects": [{"ref": "w0"}, {"ref": "w1"}, {"ref": "w2"}, {"ref": "w3"}]}],
-     "children": [{"name": "hull", "position": [0, 0.75, 0], "components": [{"type": "BoxCollider", "size": [1.8, 0.7, 4.2]}]},
-                  {"name": "w0", "id": "w0", "rotation": [0, 0, 90]}, {"name": "w1", "id": "w1", "rotation": [0, 0, 90]},
-                  {"name": "w2", "id": "w2", "rotation": [0, 0, 90]}, {"name": "w3", "id": "w3", "rotation": [0, 0, 90]}]}]})");
+  loadShownWheelsScene(400, R"(, "rotation": [0, 30, 0])", R"(, "rotation": [0, 0, 90])");
   const auto modelAxleAcross = [&](std::size_t i) {
     const glm::vec3 axle = object("car/w" + std::to_string(i)).transform().rotation() * glm::vec3(0, 1, 0);
     return std::abs(glm::dot(axle, carTransform().right()));
