@@ -65,6 +65,9 @@ void cullFaces(Faces faces) {
 // What the whole view's surfaces work out, whatever each batch needs besides.
 unsigned viewFeatures(const RenderFrame& frame) { return (frame.light ? kSunlit : 0u) | (frame.sky ? kGraded : 0u); }
 
+// A display colour in the linear values that graded lighting works in.
+glm::vec3 linear(const glm::vec3& colour) { return glm::pow(colour, glm::vec3(2.2f)); }
+
 }  // namespace
 
 GlRenderer::GlRenderer(TextureLibrary& textures, ModelLibrary& models)
@@ -140,11 +143,11 @@ FrameState GlRenderer::frameState(const RenderFrame& frame, const glm::mat4& vie
   if (frame.sky) {
     const Sky& sky = *frame.sky;
     const float density = sky.fogDistance > 0.f ? 1.f / sky.fogDistance : 0.f;
-    state.fog = glm::vec4(glm::pow(sky.horizon, glm::vec3(2.2f)), density);
+    state.fog = glm::vec4(linear(sky.horizon), density);
     state.grade = glm::vec4(sky.exposure, 1.f, 0.f, 0.f);
     // The ambient colours are display colours like every other; graded, they are lit with in linear values too.
-    state.skyAmbient = glm::vec4(glm::pow(glm::vec3(state.skyAmbient), glm::vec3(2.2f)) * kGradedAmbient, 0.f);
-    state.groundAmbient = glm::vec4(glm::pow(glm::vec3(state.groundAmbient), glm::vec3(2.2f)) * kGradedAmbient, 0.f);
+    state.skyAmbient = glm::vec4(linear(glm::vec3(state.skyAmbient)) * kGradedAmbient, 0.f);
+    state.groundAmbient = glm::vec4(linear(glm::vec3(state.groundAmbient)) * kGradedAmbient, 0.f);
   }
   return state;
 }
@@ -304,7 +307,6 @@ ShaderProgram& GlRenderer::surface(unsigned features) {
 void GlRenderer::drawSky(const Sky& sky, const View& view) {
   sky_.use();
   sky_.set("uInverseViewProjection", glm::inverse(view.viewProjection));
-  const auto linear = [](const glm::vec3& colour) { return glm::pow(colour, glm::vec3(2.2f)); };
   sky_.set("uZenith", linear(sky.zenith));
   sky_.set("uHorizon", linear(sky.horizon));
   sky_.set("uGround", linear(sky.ground));

@@ -24,12 +24,6 @@ class Engine;
 class Sky;
 class TextureLibrary;
 
-// The forward renderer of the window runtime (step 9 of the frame): the cameras that draw into textures first
-// (mirrors), then the main camera to the screen. Opaque surfaces draw first, translucent ones after them from far
-// to near without writing depth, pulled slightly toward the eye so that markings lying on the ground never
-// flicker. One directional light casts shadows from a map centred ahead of the main camera. Copies of one mesh
-// part with one texture are drawn as one instanced call; what the whole view shares is one uniform buffer. Needs
-// a current GL context from construction to destruction.
 // What the last drawn frame asked of the GL driver, over all its passes: for the frame benchmark's report.
 struct DrawCounts {
   int drawCalls = 0;
@@ -39,6 +33,12 @@ struct DrawCounts {
   int textureBinds = 0;
 };
 
+// The forward renderer of the window runtime (step 9 of the frame): the cameras that draw into textures first
+// (mirrors), then the main camera to the screen. Opaque surfaces draw first, translucent ones after them from far
+// to near without writing depth, pulled slightly toward the eye so that markings lying on the ground never
+// flicker. One directional light casts shadows from a map centred ahead of the main camera. Copies of one mesh
+// part with one texture are drawn as one instanced call; what the whole view shares is one uniform buffer. Needs
+// a current GL context from construction to destruction.
 class GlRenderer {
  public:
   GlRenderer(TextureLibrary& textures, ModelLibrary& models);

@@ -173,11 +173,11 @@ bool insideUnitBox(const MeshData& mesh) {
 
 std::optional<ModelData> readModel(const std::string& bytes, const ModelBudget& budget, std::string& error) {
   Assimp::Importer importer;
-  // Binary files start with their magic word; anything else can only be the text form.
   if (const std::string why = notGltf2(bytes); !why.empty()) {
     error = "it is not a glTF model: " + why;
     return std::nullopt;
   }
+  // Binary files start with their magic word; anything else can only be the text form.
   const char* format = bytes.starts_with("glTF") ? "glb" : "gltf";
   const aiScene* scene = importer.ReadFileFromMemory(bytes.data(), bytes.size(), kImportSteps, format);
   if (!scene || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) || !scene->mRootNode) {
