@@ -34,8 +34,8 @@ void collectNamedFiles(const nlohmann::json& data, std::vector<std::string>& fil
       collectNamedFiles(*member, files);
     } else if (object && member->is_string()) {
       const std::string& key = member.key();
-      if (key == "include") files.push_back("scenes/" + member->get_ref<const std::string&>());
-      if (key == "template") files.push_back("templates/" + member->get_ref<const std::string&>() + ".json");
+      if (key == "include") files.push_back(includedFile(member->get_ref<const std::string&>()));
+      if (key == "template") files.push_back(templateFile(member->get_ref<const std::string&>()));
     }
   }
 }

@@ -9,10 +9,15 @@
 #include <mutex>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 namespace curbside {
+
+// Where the file that {"include": PATH} or {"template": NAME} names lies below the assets folder.
+inline std::string includedFile(std::string_view path) { return "scenes/" + std::string(path); }
+inline std::string templateFile(std::string_view name) { return "templates/" + std::string(name) + ".json"; }
 
 // The parsed JSON files below one folder, each read and parsed once. A scene or template file names the files it
 // will need ({"include": PATH} is scenes/PATH, {"template": NAME} is templates/NAME.json): as soon as a file is

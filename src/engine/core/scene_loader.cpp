@@ -31,8 +31,7 @@ const nlohmann::json& memberOf(const nlohmann::json& object, std::string_view ke
   return found == object.end() ? kAbsent : *found;
 }
 
-// Fails on any key other than `allowed` (a file's "objects", an include's "include", a template's "object"). A set
-// of texts built for each call used to be a cost of every placement.
+// Fails on any key other than `allowed` (a file's "objects", an include's "include", a template's "object").
 void requireOnlyKey(const nlohmann::json& data, std::string_view allowed, LoadContext& context) {
   for (auto member = data.begin(); member != data.end(); ++member) {
     if (member.key() != allowed) context.fail("unknown key '" + member.key() + "'");
@@ -80,7 +79,7 @@ void SceneLoader::buildScene(const std::string& name, Scene& scene) {
 }
 
 SceneObject& SceneLoader::buildTemplate(const std::string& name, Scene& scene) {
-  Build build{scene, LoadContext("templates/" + name + ".json"), {}, 0};
+  Build build{scene, LoadContext(templateFile(name)), {}, 0};
   IdScope& outer = build.scopes.emplace_back();
   SceneObject& root = buildTemplateRoot(name, build, nullptr, outer);
   build.context.resolveAll();
@@ -150,8 +149,7 @@ const SceneLoader::ObjectKey SceneLoader::kObjectKeys[kObjectKeyCount] = {
      }},
 };
 
-// One pass over the object's own keys: an object has a few of the nine, and looking each of the nine up in it was
-// most of the cost of placing a template.
+// One pass over the object's own keys (an object has a few of the nine).
 SceneLoader::ObjectValues SceneLoader::objectValues(const nlohmann::json& data,
                                                     std::initializer_list<std::string_view> extra,
                                                     LoadContext& context) {
@@ -219,7 +217,7 @@ void SceneLoader::include(const nlohmann::json& data, Build& build, SceneObject*
   auto step = context.at("include");
   detail::expect(data["include"].is_string(), data["include"], "a path text", context);
   if (++build.depth > kMaxNesting) context.fail("includes and templates nest too deep (a file includes itself?)");
-  const std::string file = "scenes/" + data["include"].get<std::string>();
+  const std::string file = includedFile(data["include"].get<std::string>());
   const nlohmann::json& included = readFile(file, build);
   {
     auto inFile = context.inFile(file);
@@ -255,7 +253,7 @@ SceneObject& SceneLoader::buildTemplateRoot(const std::string& name, Build& buil
                                             IdScope& outer) {
   LoadContext& context = build.context;
   if (++build.depth > kMaxNesting) context.fail("includes and templates nest too deep (a template places itself?)");
-  const std::string file = "templates/" + name + ".json";
+  const std::string file = templateFile(name);
   const nlohmann::json& data = readFile(file, build);
   IdScope& own = build.scopes.emplace_back(&outer);
   IdScope* previous = context.scope();
