@@ -243,7 +243,8 @@ bool PlannedDriver::mayPassLight(double distance) {
   lightSeen_ = true;
   if (!green) return false;
   if (goingThrough_ == nextZone_) return true;
-  if (distance > kGoOnGreen || now - *greenSince_ > kFreshGreen) return distance > kGoOnGreen;
+  if (distance > kGoOnGreen) return true;
+  if (now - *greenSince_ > kFreshGreen) return false;
   goingThrough_ = nextZone_;
   return true;
 }
