@@ -41,14 +41,6 @@ class Paint:
             s1 = (start + index * (dash + gap) + dash) / length
             self.strip((ax + (bx - ax) * s0, az + (bz - az) * s0), (ax + (bx - ax) * s1, az + (bz - az) * s1), width)
 
-    def rectangle(self, centre, yaw, width, length):
-        """A filled rectangle `width` across and `length` along the direction `yaw` (degrees, 0 = +z)."""
-        cx, cz = centre
-        fx, fz = math.sin(math.radians(yaw)), math.cos(math.radians(yaw))
-        rx, rz = fz, -fx
-        w, l = width / 2, length / 2
-        self.quad([(cx - rx * w - fx * l, cz - rz * w - fz * l), (cx + rx * w - fx * l, cz + rz * w - fz * l),
-                   (cx + rx * w + fx * l, cz + rz * w + fz * l), (cx - rx * w + fx * l, cz - rz * w + fz * l)])
 
 
 def _pad(data, filler):
