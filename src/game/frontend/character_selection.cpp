@@ -1,5 +1,6 @@
 #include "game/frontend/character_selection.h"
 
+#include <array>
 #include <string>
 
 #include "engine/audio/audio_source.h"
