@@ -31,6 +31,8 @@ PathFollower::PathFollower(std::vector<PathPoint> points, const VehicleShape& sh
   for (std::size_t i = 1; i < points_.size(); ++i) {
     lengths_[i] = lengths_[i - 1] + distance(points_[i - 1].pose, points_[i].pose);
   }
+  axes_.reserve(points_.size());
+  for (const PathPoint& point : points_) axes_.push_back(GroundAxes::of(point.pose.yaw));
   findStretchEnd();
 }
 
