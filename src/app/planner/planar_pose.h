@@ -30,11 +30,12 @@ inline PlanarPose advance(const PlanarPose& from, double curvature, double dista
           from.z + (std::sin(yaw) - std::sin(from.yaw)) / curvature, wrapAngle(yaw)};
 }
 
-// How a ground distance (dx, dz) compares with `limit` (> 0), from the squares alone: -1 shorter, 1 longer, 0 too
-// close to call. Within a hair of the limit the rounding of the squares (or of std::hypot) could tip the answer, so
-// there the caller asks std::hypot itself, and every answer is the one std::hypot gives, at the cost of two products.
+// How a ground distance (dx, dz) compares with `limit`, from the squares alone: -1 shorter, 1 longer, 0 too close to
+// call. Within a hair of the limit the rounding of the squares (or of std::hypot) could tip the answer, so there the
+// caller asks std::hypot itself, and every answer is the one std::hypot gives, at the cost of two products.
 inline int compareDistance(double dx, double dz, double limit) {
   constexpr double kHair = 1e-9;  // relative; the roundings are below 1e-15
+  if (!(limit > 0.0)) return 0;   // the squares of a limit below zero say nothing
   const double square = dx * dx + dz * dz;
   const double limitSquare = limit * limit;
   if (square < limitSquare * (1.0 - kHair)) return -1;

@@ -39,6 +39,16 @@ TEST(PlanarDistanceTest, ADistanceOfExactlyTheLimitIsNotShorterButNotLongerEithe
   EXPECT_FALSE(notLongerThan(1.5, -2.01, 2.5));
 }
 
+TEST(PlanarDistanceTest, NothingIsWithinALimitBelowZeroAndOnlyNoDistanceWithinZero) {
+  for (const double limit : {-1.0, 0.0}) {
+    EXPECT_FALSE(shorterThan(0.5, 0.5, limit)) << limit;
+    EXPECT_FALSE(notLongerThan(0.5, 0.5, limit)) << limit;
+    EXPECT_FALSE(shorterThan(0.0, 0.0, limit)) << limit;
+  }
+  EXPECT_TRUE(notLongerThan(0.0, 0.0, 0.0));
+  EXPECT_FALSE(notLongerThan(0.0, 0.0, -1.0));
+}
+
 TEST(PlanarDistanceTest, NumbersThatAreNotFiniteAreNeverWithinTheLimit) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
