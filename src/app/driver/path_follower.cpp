@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/driver/driving_laws.h"
 
@@ -21,6 +22,10 @@ constexpr float kCreepSpeed = 1.5f;       // km/h kept until the end of a stretc
 constexpr float kDeceleration = 0.8f;     // m/s² planned toward the end of a stretch
 
 double distance(const PlanarPose& a, const PlanarPose& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+double squareOfDistance(const PlanarPose& a, const PlanarPose& b) {
+  return (a.x - b.x) * (a.x - b.x) + (a.z - b.z) * (a.z - b.z);
+}
 
 }  // namespace
 
@@ -66,16 +71,27 @@ PlanarPose PathFollower::along(double at) const {
   return points_[std::min(i + 1, last_)].pose;
 }
 
-FollowStep PathFollower::follow(const PlanarPose& rearAxle) {
+double PathFollower::findNearest(const PlanarPose& rearAxle) {
   const std::size_t searchEnd = std::min(last_, nearest_ + kSearchAhead);
+  // The squares rule out the points that are clearly farther than the nearest; the distances decide among the rest.
+  double leastSquare = std::numeric_limits<double>::infinity();
+  for (std::size_t i = nearest_; i <= searchEnd; ++i)
+    leastSquare = std::min(leastSquare, squareOfDistance(points_[i].pose, rearAxle));
+  const double candidate = leastSquare * (1.0 + 1e-9);
   double best = distance(points_[nearest_].pose, rearAxle);
   for (std::size_t i = nearest_ + 1; i <= searchEnd; ++i) {
+    if (!(squareOfDistance(points_[i].pose, rearAxle) <= candidate)) continue;
     const double d = distance(points_[i].pose, rearAxle);
     if (d < best) {
       best = d;
       nearest_ = i;
     }
   }
+  return best;
+}
+
+FollowStep PathFollower::follow(const PlanarPose& rearAxle) {
+  const double best = findNearest(rearAxle);
   FollowStep step;
   const PlanarPose& end = points_[last_].pose;
   const double travel = reverse() ? -1.0 : 1.0;

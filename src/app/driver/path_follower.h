@@ -46,6 +46,9 @@ class PathFollower {
 
  private:
   void findStretchEnd();
+  // Moves nearest_ to the point of the stretch nearest the rear axle, searching a little ahead of it (the first of
+  // equals); returns the distance to it.
+  double findNearest(const PlanarPose& rearAxle);
   // The point `distance` m along the path from the start, straight on past the stretch's end.
   PlanarPose along(double distance) const;
 

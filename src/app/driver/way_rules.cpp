@@ -25,8 +25,11 @@ struct GroundPoint {
 // Where the middle of the body passes over the path ahead: worked out once for every mover and every moment.
 std::vector<GroundPoint> middlesAhead(const PathFollower& follower, const DrivenVehicle& vehicle) {
   const std::vector<PathPoint>& points = follower.points();
+  std::size_t end = follower.nearest();
+  while (end < points.size() && follower.distanceTo(end) < kLookAhead) ++end;
   std::vector<GroundPoint> middles;
-  for (std::size_t i = follower.nearest(); i < points.size() && follower.distanceTo(i) < kLookAhead; ++i) {
+  middles.reserve(end - follower.nearest());
+  for (std::size_t i = follower.nearest(); i < end; ++i) {
     const PlanarPose& at = points[i].pose;
     const GroundAxes& axes = follower.axes(i);
     middles.push_back({at.x + axes.fwdX * vehicle.middle, at.z + axes.fwdZ * vehicle.middle});
