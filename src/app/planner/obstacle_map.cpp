@@ -26,21 +26,6 @@ double reach(const GroundBox& box, const GroundAxes& axes, double dx, double dz)
          box.halfZ * std::abs(axes.fwdX * dx + axes.fwdZ * dz);
 }
 
-// Separating axes: two rectangles overlap unless one of their four edge directions parts them.
-bool overlap(const GroundBox& a, const GroundAxes& axesA, const GroundBox& b, const GroundAxes& axesB) {
-  const double dx = b.centre.x - a.centre.x;
-  const double dz = b.centre.z - a.centre.z;
-  const double directions[4][2] = {
-      {axesA.sideX, axesA.sideZ}, {axesA.fwdX, axesA.fwdZ}, {axesB.sideX, axesB.sideZ}, {axesB.fwdX, axesB.fwdZ}};
-  for (const auto& direction : directions) {
-    const double apart = std::abs(dx * direction[0] + dz * direction[1]);
-    if (apart > reach(a, axesA, direction[0], direction[1]) + reach(b, axesB, direction[0], direction[1])) {
-      return false;
-    }
-  }
-  return true;
-}
-
 // Whether (x, z) lies within `distance` of the box.
 bool withinOfBox(const GroundBox& box, const GroundAxes& axes, double x, double z, double distance) {
   const double dx = x - box.centre.x;
@@ -53,6 +38,28 @@ bool withinOfBox(const GroundBox& box, const GroundAxes& axes, double x, double 
 double boundingRadius(const GroundBox& box) { return std::hypot(box.halfX, box.halfZ); }
 
 }  // namespace
+
+ObstacleMap::BoxAxes ObstacleMap::BoxAxes::of(const GroundBox& box) { return of(box, GroundAxes::of(box.centre.yaw)); }
+
+ObstacleMap::BoxAxes ObstacleMap::BoxAxes::of(const GroundBox& box, const GroundAxes& axes) {
+  return {axes, reach(box, axes, axes.sideX, axes.sideZ), reach(box, axes, axes.fwdX, axes.fwdZ)};
+}
+
+// Separating axes: two rectangles overlap unless one of their four edge directions parts them. Along a box's own
+// axes its reach is known already.
+bool ObstacleMap::overlap(const GroundBox& a, const BoxAxes& axesA, const GroundBox& b, const BoxAxes& axesB) {
+  const double dx = b.centre.x - a.centre.x;
+  const double dz = b.centre.z - a.centre.z;
+  const GroundAxes& alongA = axesA.axes;
+  const GroundAxes& alongB = axesB.axes;
+  const auto parts = [&](double directionX, double directionZ, double reachA, double reachB) {
+    return std::abs(dx * directionX + dz * directionZ) > reachA + reachB;
+  };
+  return !parts(alongA.sideX, alongA.sideZ, axesA.sideReach, reach(b, alongB, alongA.sideX, alongA.sideZ)) &&
+         !parts(alongA.fwdX, alongA.fwdZ, axesA.fwdReach, reach(b, alongB, alongA.fwdX, alongA.fwdZ)) &&
+         !parts(alongB.sideX, alongB.sideZ, reach(a, alongA, alongB.sideX, alongB.sideZ), axesB.sideReach) &&
+         !parts(alongB.fwdX, alongB.fwdZ, reach(a, alongA, alongB.fwdX, alongB.fwdZ), axesB.fwdReach);
+}
 
 ObstacleMap::ObstacleMap(std::vector<GroundBox> obstacles, const GroundBox& area, const VehicleShape& shape,
                          double clearance, std::vector<GroundBox> laneEdges)
@@ -67,7 +74,7 @@ ObstacleMap::ObstacleMap(std::vector<GroundBox> obstacles, const GroundBox& area
   solid_ = obstacles.size();
   obstacles_ = std::move(obstacles);
   obstacles_.insert(obstacles_.end(), laneEdges.begin(), laneEdges.end());
-  for (const GroundBox& box : obstacles_) axes_.push_back(GroundAxes::of(box.centre.yaw));
+  for (const GroundBox& box : obstacles_) axes_.push_back(BoxAxes::of(box));
   area_.centre.yaw = 0.0;
   if (!sane(area_)) area_ = {{}, 0.0, 0.0};
   area_.halfX = std::min(area_.halfX, kLargestArea / 2.0);
@@ -131,9 +138,11 @@ bool ObstacleMap::blocked(const PlanarPose& pose) const {
       std::abs(body.centre.z - area_.centre.z) + radius > area_.halfZ) {
     return true;
   }
+  const BoxAxes bodyAxes = BoxAxes::of(body, axes);
+  const BoxAxes wheelbaseAxes = BoxAxes::of(wheelbase, axes);
   return anyIn(columnsAround(body.centre.x, radius), rowsAround(body.centre.z, radius),
-               [&](const GroundBox& box, const GroundAxes& boxAxes, bool solid) {
-                 return overlap(solid ? body : wheelbase, axes, box, boxAxes);
+               [&](const GroundBox& box, const BoxAxes& boxAxes, bool solid) {
+                 return solid ? overlap(body, bodyAxes, box, boxAxes) : overlap(wheelbase, wheelbaseAxes, box, boxAxes);
                });
 }
 
@@ -143,8 +152,8 @@ bool ObstacleMap::near(double x, double z, double distance) const {
 
 bool ObstacleMap::near(double x, double z, double distance, Span columns, Span rows) const {
   if (std::abs(x - area_.centre.x) > area_.halfX || std::abs(z - area_.centre.z) > area_.halfZ) return true;
-  return anyIn(columns, rows, [&](const GroundBox& box, const GroundAxes& axes, bool) {
-    return withinOfBox(box, axes, x, z, distance);
+  return anyIn(columns, rows, [&](const GroundBox& box, const BoxAxes& axes, bool) {
+    return withinOfBox(box, axes.axes, x, z, distance);
   });
 }
 

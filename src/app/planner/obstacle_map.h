@@ -59,13 +59,24 @@ class ObstacleMap {
   const std::vector<GroundBox>& obstacles() const { return obstacles_; }
 
  private:
+  // A box's own axes, and its half lengths along them as the separating-axis test measures them: worked out once
+  // per box for the many tests it takes part in.
+  struct BoxAxes {
+    GroundAxes axes;
+    double sideReach, fwdReach;
+
+    static BoxAxes of(const GroundBox& box);
+    static BoxAxes of(const GroundBox& box, const GroundAxes& axes);
+  };
+  static bool overlap(const GroundBox& a, const BoxAxes& axesA, const GroundBox& b, const BoxAxes& axesB);
+
   // Whether `test(box, axes, solid)` holds for an obstacle registered in one of the cells.
   template <class Test>
   bool anyIn(Span columns, Span rows, Test&& test) const;
   std::size_t cellIndex(int column, int row) const { return static_cast<std::size_t>(row * columns_ + column); }
 
   std::vector<GroundBox> obstacles_;  // the solid ones first, then the lane edges
-  std::vector<GroundAxes> axes_;      // per obstacle
+  std::vector<BoxAxes> axes_;         // per obstacle
   std::size_t solid_ = 0;             // how many are solid
   GroundBox area_;
   VehicleShape shape_;
