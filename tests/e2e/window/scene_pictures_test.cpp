@@ -15,7 +15,8 @@
 namespace curbside::test {
 namespace {
 
-// Plays a scenario in a window from the real assets and a fresh data folder; `scene` empty starts at the main menu.
+// Plays a scenario in a window from the real assets and a fresh data folder, uncapped at the headless step;
+// `scene` empty starts at the main menu.
 void play(const TempFolder& folder, const std::string& scenario, const std::string& scene = "") {
   app::CommandLine line;
   line.assetsDir = CURBSIDE_ASSETS_DIR;
@@ -23,7 +24,7 @@ void play(const TempFolder& folder, const std::string& scenario, const std::stri
   line.offline = true;
   if (!scene.empty()) line.scene = scene;
   line.scenario = folder.write("run.scn", scenario);
-  ASSERT_EQ(app::runWindow(line, {}), 0);
+  ASSERT_EQ(app::runWindow(line, uncappedRun()), 0);
 }
 
 // The share of a rectangle's pixels that pass `test`.

@@ -7,6 +7,7 @@
 
 #include "app/register_all_types.h"
 #include "app/window/window_session.h"
+#include "app/window_runtime.h"
 #include "e2e/window/png_probe.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
@@ -79,6 +80,15 @@ class WindowFixture : public ::testing::Test {
   std::unique_ptr<Engine> engine;
   std::unique_ptr<app::WindowSession> session;
 };
+
+// A window run as fast as the machine goes, as a headless run plays: at the headless step, none waited for, one
+// frame in six drawn (and every frame a screenshot waits for). Menus that hold a panel for seconds of game time
+// then cost frames, not seconds.
+inline app::WindowRunOptions uncappedRun() {
+  app::WindowRunOptions run;
+  run.window = {.uncapped = true, .fixedStep = 1.0 / 60.0, .drawEvery = 6};
+  return run;
+}
 
 // Loose colour classes for sampled pixels: the checks must hold on any GL that draws the scene right.
 inline bool orange(glm::vec3 c) { return c.r > 0.75f && c.g > 0.35f && c.g < 0.75f && c.b < 0.35f; }

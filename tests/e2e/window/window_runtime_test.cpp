@@ -142,10 +142,7 @@ TEST_F(WindowRuntimeTest, WalksFromTheMainMenuThroughALevel) {
   app::CommandLine line = options(CURBSIDE_ASSETS_DIR);
   line.scenario = script(text);
   line.offline = true;  // no test ads in the way, as in the scripted headless runs
-  app::WindowRunOptions run;
-  // As fast as the machine goes: at the headless step, one frame in six drawn, none waited for.
-  run.window = {.uncapped = true, .fixedStep = 1.0 / 60.0, .drawEvery = 6};
-  ASSERT_EQ(app::runWindow(line, run), 0);
+  ASSERT_EQ(app::runWindow(line, uncappedRun()), 0);
 
   const PngProbe menu(shot("MENU"));
   EXPECT_EQ(menu.size(), glm::ivec2(1280, 720));
