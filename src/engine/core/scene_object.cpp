@@ -93,6 +93,7 @@ Component& SceneObject::addComponent(const TypeInfo& type) {
   created->type_ = &type;
   Component& component = *created;
   components_.push_back(std::move(created));
+  found_.clear();
   auto* behaviour = dynamic_cast<Behaviour*>(&component);
   if (behaviour) behaviour->phases_ = type.phases;
   if (behaviour && awake() && activeInHierarchy()) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -58,12 +59,20 @@ class SceneObject : public Tracked {
   Component& addComponent(const TypeInfo& type);
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+  // Behaviours ask for their neighbours every frame, so each answer (none included) is kept until a component is
+  // added: components only come and never go while their object lives.
   template <class T>
   T* getComponent() const {
-    for (const auto& component : components_) {
-      if (auto* match = dynamic_cast<T*>(component.get())) return match;
+    const std::type_info& wanted = typeid(T);
+    for (const FoundComponent& found : found_) {
+      if (found.type == &wanted) return static_cast<T*>(found.component);
     }
-    return nullptr;
+    T* match = nullptr;
+    for (const auto& component : components_) {
+      if ((match = dynamic_cast<T*>(component.get()))) break;
+    }
+    found_.push_back({&wanted, match});
+    return match;
   }
   template <class T>
   std::vector<T*> getComponents() const {
@@ -120,6 +129,13 @@ class SceneObject : public Tracked {
   Scene* scene_ = nullptr;  // set on root objects only
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  // getComponent's answers by the asked type; a type is asked for by the address of its type_info, so a type with
+  // two of them (one per shared library) is merely remembered twice.
+  struct FoundComponent {
+    const std::type_info* type;
+    void* component;
+  };
+  mutable std::vector<FoundComponent> found_;
 };
 
 }  // namespace curbside
