@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/physics/bullet/body_motion.h"
 #include "engine/physics/bullet/collision_owner.h"
 
 namespace curbside {
@@ -57,7 +58,7 @@ class BodyState final : public CollisionOwner {
 
   RigidBody* owner_;
   btCompoundShape shape_;
-  btDefaultMotionState motion_;
+  BodyMotion motion_;
   btRigidBody body_;
   std::vector<Collider*> parts_;  // parts_[i] is child i of shape_
   bool massStale_ = true;

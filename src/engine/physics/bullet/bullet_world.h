@@ -62,6 +62,7 @@ class BulletWorld {
   bool castRay(const RayQuery& query, RayQueryHit& hit);
 
  private:
+  static btDefaultCollisionConstructionInfo poolSizes();
   void place(ColliderState& collider);
   void placeTrigger(ColliderState& collider);
   void unplace(ColliderState& collider);
@@ -78,7 +79,7 @@ class BulletWorld {
   void wakeAllBodies();
 
   ContactTracker tracker_;
-  btDefaultCollisionConfiguration configuration_;
+  btDefaultCollisionConfiguration configuration_{poolSizes()};
   PairDispatcher dispatcher_{configuration_, tracker_};
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;

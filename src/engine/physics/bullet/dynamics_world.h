@@ -11,6 +11,8 @@ namespace curbside {
 //   are read, by Bullet, and the world writes those itself (BodyState::moveKinematic).
 // - Before the collision pass Bullet predicts every body's motion to compare it with the body's swept-collision
 //   threshold. While no body has one (none does by default), that comparison can only fail.
+// And one pass done more cheaply: the kinematic bodies' velocities, which their motion states (BodyMotion, the
+// motion state of every body in this world) work out as Bullet does, reusing what does not change.
 class DynamicsWorld final : public btDiscreteDynamicsWorld {
  public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
@@ -19,6 +21,7 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
 
  protected:
   void createPredictiveContacts(btScalar step) override;
+  void saveKinematicState(btScalar step) override;
 };
 
 }  // namespace curbside
