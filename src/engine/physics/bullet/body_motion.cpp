@@ -19,8 +19,9 @@ bool sameBits(const btMatrix3x3& a, const btMatrix3x3& b) {
 BodyMotion::BodyMotion() { setWorldTransform(btTransform::getIdentity()); }
 
 void BodyMotion::setWorldTransform(const btTransform& pose) {
-  const btTransform& offset = btTransform::getIdentity();
-  handedBack_ = (pose * offset) * offset.inverse();
+  static const btTransform kOffset = btTransform::getIdentity();
+  static const btTransform kOffsetInverse = kOffset.inverse();
+  handedBack_ = (pose * kOffset) * kOffsetInverse;
 }
 
 void BodyMotion::saveKinematicState(btRigidBody& body, btScalar step) {

@@ -7,6 +7,7 @@
 
 #include "engine/physics/bullet/body_motion.h"
 #include "engine/physics/bullet/collision_owner.h"
+#include "engine/physics/bullet/padded_bounds.h"
 
 namespace curbside {
 
@@ -51,6 +52,7 @@ class BodyState final : public CollisionOwner {
   bool inWorld = false;
   std::vector<btActionInterface*> actions;  // added to the world while the body is in it and dynamic
   std::uint64_t seenVersion = 0;            // of the object's transform when the body last matched it
+  PaddedBounds padded;                      // a kinematic body's broadphase bounds
 
  private:
   btTransform partPose(const Collider& collider) const;

@@ -75,6 +75,8 @@ class BulletWorld {
   void followBodies();
   void writeBack();
   void reshape(BodyState& body, bool shapeChanged);
+  void refreshBounds(BodyState& body);
+  void keepBounds(PaddedBounds& bounds, btCollisionObject& object);
   void wakeBodiesIn(const Bounds& bounds);
   void wakeAllBodies();
 

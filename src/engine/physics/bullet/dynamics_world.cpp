@@ -12,6 +12,14 @@ void DynamicsWorld::createPredictiveContacts(btScalar step) {
   if (anySwept) btDiscreteDynamicsWorld::createPredictiveContacts(step);
 }
 
+void DynamicsWorld::updateAabbs() {
+  for (int i = 0; i < m_collisionObjects.size(); ++i) {
+    btCollisionObject* object = m_collisionObjects[i];
+    if (kinematicBoundsKept_ && object->isKinematicObject()) continue;
+    if (m_forceUpdateAllAabbs || object->isActive()) updateSingleAabb(object);
+  }
+}
+
 // Bullet's loop: kinematic bodies carry the static flag too (they have no mass), so they are found among all objects.
 void DynamicsWorld::saveKinematicState(btScalar step) {
   for (int i = 0; i < m_collisionObjects.size(); ++i) {
