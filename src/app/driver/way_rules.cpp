@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/planner/obstacle_map.h"
+#include "app/planner/planar_pose.h"
 
 namespace curbside::app::way_rules {
 
@@ -15,6 +17,52 @@ constexpr double kForesight = 3.0;       // s ahead that a mover's way is forese
 constexpr double kForesightStep = 0.5;   // s
 constexpr double kBlockAhead = 10.0;     // m of the path ahead looked along for something an animation moves
 constexpr double kBlockClearance = 0.3;  // m kept from it
+
+struct GroundPoint {
+  double x, z;
+};
+
+// Where the middle of the body passes over point `index` of the path.
+GroundPoint middleAt(const PathFollower& follower, std::size_t index, const DrivenVehicle& vehicle) {
+  const PlanarPose& at = follower.points()[index].pose;
+  const GroundAxes& axes = follower.axes(index);
+  return {at.x + axes.fwdX * vehicle.middle, at.z + axes.fwdZ * vehicle.middle};
+}
+
+// The box around some points on the ground. Most movers stay well away from the box around the path ahead, and
+// one look at it tells so for all the path's points at once.
+struct Bounds {
+  double least[2] = {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+  double most[2] = {-std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+
+  void take(const GroundPoint& point) {
+    least[0] = std::min(least[0], point.x);
+    least[1] = std::min(least[1], point.z);
+    most[0] = std::max(most[0], point.x);
+    most[1] = std::max(most[1], point.z);
+  }
+
+  // Whether (x, z) may lie within `distance` of a point inside. Rounding keeps the order of differences, so a
+  // difference to the box's edge that is longer than `distance` says the same of the difference to every point.
+  bool within(double x, double z, double distance) const {
+    const double reach = distance * (1.0 + 1e-9);
+    return x - least[0] >= -reach && x - most[0] <= reach && z - least[1] >= -reach && z - most[1] <= reach;
+  }
+};
+
+// The points of the path ahead that are kept clear, and the box round their middles: one pass, nothing stored.
+struct Ahead {
+  std::size_t first, end;
+  Bounds middles;
+};
+
+Ahead aheadOf(const PathFollower& follower, const DrivenVehicle& vehicle) {
+  Ahead ahead{follower.nearest(), follower.nearest(), {}};
+  for (; ahead.end < follower.points().size() && follower.distanceTo(ahead.end) < kLookAhead; ++ahead.end) {
+    ahead.middles.take(middleAt(follower, ahead.end, vehicle));
+  }
+  return ahead;
+}
 
 }  // namespace
 
@@ -69,16 +117,16 @@ const char* controlFor(vehicle::IndicatorState state) {
 }
 
 bool mustGiveWay(const std::vector<Mover>& movers, const PathFollower& follower, const DrivenVehicle& vehicle) {
-  const std::vector<PathPoint>& points = follower.points();
+  if (movers.empty()) return false;
+  const Ahead ahead = aheadOf(follower, vehicle);
   for (const Mover& mover : movers) {
     for (double t = 0.0; t <= kForesight; t += kForesightStep) {
       const double x = mover.x + mover.velocityX * t;
       const double z = mover.z + mover.velocityZ * t;
-      for (std::size_t i = follower.nearest(); i < points.size() && follower.distanceTo(i) < kLookAhead; ++i) {
-        const PlanarPose& at = points[i].pose;
-        const double middleX = at.x + std::sin(at.yaw) * vehicle.middle;
-        const double middleZ = at.z + std::cos(at.yaw) * vehicle.middle;
-        if (std::hypot(x - middleX, z - middleZ) < kClearance) return true;
+      if (!ahead.middles.within(x, z, kClearance)) continue;
+      for (std::size_t i = ahead.first; i < ahead.end; ++i) {
+        const GroundPoint middle = middleAt(follower, i, vehicle);
+        if (shorterThan(x - middle.x, z - middle.z, kClearance)) return true;
       }
     }
   }

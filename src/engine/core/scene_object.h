@@ -15,6 +15,7 @@
 namespace curbside {
 
 class Scene;
+struct DeferredContent;
 
 // A named, tagged node of a scene with a transform and components. A parent owns its children;
 // a scene owns its root objects. An object is active in the hierarchy when it and all of its
@@ -47,7 +48,8 @@ class SceneObject : public Tracked {
   // With keepWorldPose the object stays where it is in the world; without, its local pose is kept.
   void setParent(SceneObject* parent, bool keepWorldPose = true);
   SceneObject& createChild(std::string name);
-  // A descendant by a path of names separated by '/', or nullptr.
+  // A descendant by a path of names separated by '/', or nullptr. Builds what the object's data includes but has not
+  // built yet (an include below an inactive object waits for its first activation or lookup).
   SceneObject* findChild(std::string_view path) const;
   // Slash-separated names from the root down to this object.
   std::string path() const;
@@ -118,6 +120,10 @@ class SceneObject : public Tracked {
   void refreshLive(Behaviour& behaviour);
   void tearDown();
   std::unique_ptr<SceneObject> detach();
+  // Builds the includes that wait for this object's first activation or lookup.
+  void buildDeferred() const;
+  // Makes `children` (built apart, not yet loaded) children of this object, from `position` on.
+  void insertChildren(std::vector<std::unique_ptr<SceneObject>>& children, std::size_t position);
 
   Engine* engine_;
   std::string name_;
@@ -129,6 +135,7 @@ class SceneObject : public Tracked {
   Scene* scene_ = nullptr;  // set on root objects only
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::unique_ptr<DeferredContent> deferred_;  // null unless part of the object's data waits to be built
   // getComponent's answers by the asked type; a type is asked for by the address of its type_info, so a type with
   // two of them (one per shared library) is merely remembered twice.
   struct FoundComponent {
