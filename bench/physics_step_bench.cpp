@@ -2,7 +2,10 @@
 // step. Each case runs 2,000 steps per repetition, five repetitions, and reports their median; pin the program to
 // one quiet core for steady numbers:  taskset -c N bench_physics
 // The vehicles drive in circles (throttle held, steering wheel at 0.3) through 20 triggers placed on the first
-// vehicle's path; static boxes stand in a field around the circles.
+// vehicle's path; static boxes stand in a field around the circles. Traffic as the road levels have it drives past
+// on lanes beside the circle: kinematic cars, each with a trigger ahead of it, driving straight, and kinematic
+// walkers going round in small circles. Cones as the parking levels have them stand in threes at the triggers, in
+// the vehicle's way.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -46,7 +49,45 @@ json vehicle(int index) {
 struct SceneShape {
   int vehicles = 1;
   int staticBoxes = 0;
+  int traffic = 0;  // cars and as many walkers
+  bool cones = false;
 };
+
+constexpr float kLaneSpacing = 5.f;  // m between the traffic's lanes
+
+// A car of the road levels' traffic: moved on physics steps at 6 m/s, a trigger ahead of it for what it would run
+// into, its body a box collider on a child object.
+json trafficCar(int index, const glm::vec3& at) {
+  return {{"name", "traffic" + std::to_string(index)},
+          {"position", {at.x, at.y, at.z}},
+          {"components",
+           {{{"type", "RigidBody"}, {"isKinematic", true}, {"useGravity", false}},
+            {{"type", "ConstantMotion"}, {"velocity", {0, 0, 6}}},
+            {{"type", "BoxCollider"}, {"isTrigger", true}, {"center", {0, 1, 5}}, {"size", {2.4, 2, 4}}}}},
+          {"children",
+           {{{"name", "Body"},
+             {"position", {0, 0.874, 0}},
+             {"scale", {1.8, 1.747, 4.5}},
+             {"components", {{{"type", "BoxCollider"}}}}}}}};
+}
+
+// A walker: a kinematic box going round a circle of 5 m at 1.3 m/s.
+json walker(int index, const glm::vec3& at) {
+  return {{"name", "walker" + std::to_string(index)},
+          {"position", {at.x, 0.9, at.z}},
+          {"scale", {0.6, 1.8, 0.6}},
+          {"components",
+           {{{"type", "RigidBody"}, {"isKinematic", true}, {"useGravity", false}},
+            {{"type", "ConstantMotion"}, {"velocity", {0, 0, 1.3}}, {"angularVelocity", {0, 15, 0}}},
+            {{"type", "BoxCollider"}}}}};
+}
+
+json cone(const std::string& name, const glm::vec3& at) {
+  return {{"name", name},
+          {"position", {at.x, 0.375, at.z}},
+          {"scale", {0.45, 0.75, 0.45}},
+          {"components", {{{"type", "BoxCollider"}}, {{"type", "RigidBody"}, {"mass", 4}}}}};
+}
 
 class BenchWorld {
  public:
@@ -113,6 +154,18 @@ json benchObjects(BenchWorld& world, const SceneShape& shape) {
                        {"position", {path[i].x, 1.5, path[i].z}},
                        {"components", {{{"type", "BoxCollider"}, {"isTrigger", true}, {"size", {4, 3, 4}}}}}});
   }
+  for (std::size_t i = 0; shape.cones && i < path.size(); ++i) {
+    for (int across = -1; across <= 1; ++across) {
+      objects.push_back(cone("cone" + std::to_string(i) + "_" + std::to_string(across + 1),
+                             path[i] + glm::vec3(1.2f * static_cast<float>(across), 0.f, 0.f)));
+    }
+  }
+  // The traffic's lanes run along z on the side of the circle away from the other vehicles' circles.
+  for (int i = 0; i < shape.traffic; ++i) {
+    const float lane = centre.x - kClearRadius - 15.f - kLaneSpacing * static_cast<float>(i);
+    objects.push_back(trafficCar(i, {lane, 0.f, -300.f - 7.f * static_cast<float>(i)}));
+    objects.push_back(walker(i, {lane - 2.5f, 0.f, centre.z + 12.f * static_cast<float>(i % 4)}));
+  }
   // Boxes on a square grid around the circles, as dense as their number needs within 400 m.
   const int side = static_cast<int>(std::ceil(std::sqrt(shape.staticBoxes * 1.3f)));
   const float spacing = 400.f / static_cast<float>(std::max(side, 1));
@@ -146,6 +199,8 @@ BENCHMARK_CAPTURE(physicsStep, a_ground_vehicle_20_triggers, SceneShape{1, 0})->
 BENCHMARK_CAPTURE(physicsStep, b_plus_200_static_boxes, SceneShape{1, 200})->Apply(configure);
 BENCHMARK_CAPTURE(physicsStep, c_plus_2000_static_boxes, SceneShape{1, 2000})->Apply(configure);
 BENCHMARK_CAPTURE(physicsStep, d_ten_vehicles, SceneShape{10, 0})->Apply(configure);
+BENCHMARK_CAPTURE(physicsStep, e_plus_12_traffic_cars_12_walkers, SceneShape{1, 0, 12})->Apply(configure);
+BENCHMARK_CAPTURE(physicsStep, f_plus_60_cones, SceneShape{1, 0, 0, true})->Apply(configure);
 
 }  // namespace
 }  // namespace curbside

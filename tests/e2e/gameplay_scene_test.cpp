@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -43,9 +44,11 @@ constexpr int kVehicles = 10;
 
 class GameplaySceneTest : public ::testing::Test {
  protected:
-  GameplaySceneTest() {
+  GameplaySceneTest() { useAssets(CURBSIDE_ASSETS_DIR); }
+  // A fresh engine on another assets folder (a changed copy of the shipped one).
+  void useAssets(const std::filesystem::path& folder) {
     EngineSettings settings;
-    settings.assetsDir = CURBSIDE_ASSETS_DIR;
+    settings.assetsDir = folder;
     settings.dataDir = data.path();
     settings.echoLog = false;
     engine = std::make_unique<Engine>(settings);
@@ -198,29 +201,60 @@ int removeComponents(nlohmann::json& objects, const std::string& id, const std::
 }
 
 // The set-up contracts hold the shipped data to what play reaches for: a guide arrow without its MyLookAt is refused
-// when the gameplay scene loads, naming the zone's file and the arrow, not found when the first zone starts.
-TEST_F(GameplaySceneTest, AGuideArrowWithoutItsLookAtIsRefusedWhenTheSceneLoads) {
+// when the level that turns it is built, naming the zone's file and the arrow, not found when the first zone starts.
+TEST_F(GameplaySceneTest, AGuideArrowWithoutItsLookAtIsRefusedWhenTheLevelIsBuilt) {
   test::TempFolder copy;
   std::filesystem::copy(CURBSIDE_ASSETS_DIR, copy.path() / "assets", std::filesystem::copy_options::recursive);
   const auto sceneFile = copy.path() / "assets" / "scenes" / "GamePlay.json";
   nlohmann::json scene = nlohmann::json::parse(std::ifstream(sceneFile));
   ASSERT_EQ(removeComponents(scene["objects"], "arrow", "MyLookAt"), 1);
   std::ofstream(sceneFile) << scene.dump(2);
+  useAssets(copy.path() / "assets");
 
-  EngineSettings settings;
-  settings.assetsDir = copy.path() / "assets";
-  settings.dataDir = data.path();
-  settings.echoLog = false;
-  Engine stripped(settings);
-  app::registerAllTypes(stripped.types());
-  try {
-    stripped.scenes().loadNow("GamePlay");
-    FAIL() << "loaded";
-  } catch (const LoadError& error) {
-    // Named at the zone that turns the arrow: the final bay's template, and its DestinationPoint.
-    EXPECT_THAT(error.what(), ::testing::HasSubstr("templates/LevelFinalBay.json: /object/components/"));
-    EXPECT_THAT(error.what(), ::testing::HasSubstr(": 'MainCamera/GuideArrow' has no MyLookAt"));
-  }
+  play(1, 1, 1);
+  // Named at the zone that turns the arrow: the final bay's template, and its DestinationPoint.
+  EXPECT_THAT(errors(), ::testing::HasSubstr("'Levels/Mode1/Level1' goes without what it includes: "));
+  EXPECT_THAT(errors(), ::testing::HasSubstr("templates/LevelFinalBay.json: /object/components/"));
+  EXPECT_THAT(errors(), ::testing::HasSubstr(": 'MainCamera/GuideArrow' has no MyLookAt"));
+  EXPECT_EQ(engine->scenes().find("Levels/Mode1/Level1/FinalBay"), nullptr) << "nothing half-built";
+}
+
+// A level file with a mistake (here a reference to an object that does not exist) is refused when its level is
+// played: one console error names the level, the file and the JSON path, and the game goes on without the layout.
+// Every other level plays as before, since the broken file is read only for its own level.
+TEST_F(GameplaySceneTest, ABrokenLevelFileIsRefusedByNameAndTheGameGoesOn) {
+  test::TempFolder assets;
+  std::filesystem::copy(CURBSIDE_ASSETS_DIR, assets.path(), std::filesystem::copy_options::recursive);
+  const std::string layout = "scenes/gameplay/levels/layouts/mode1_level05.json";
+  std::ifstream shipped(assets.path() / layout);
+  std::string text((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+  const std::string bay = "\"template\": \"LevelFinalBay\"";
+  ASSERT_NE(text.find(bay), std::string::npos);
+  text.replace(text.find(bay), bay.size(),
+               bay + ", \"set\": {\"DestinationPoint\": {\"objHide\": {\"ref\": \"noSuchSign\"}}}");
+  assets.write(layout, text);
+  useAssets(assets.path());
+
+  play(1, 4, 1);
+  EXPECT_EQ(errors(), "");
+  EXPECT_NE(engine->scenes().find("Levels/Mode1/Level4/FinalBay"), nullptr);
+
+  engine->scenes().loadNow("MainMenu");
+  GameConstants::get().activeLevel = 5;
+  engine->log().clearHistory();
+  engine->scenes().load("GamePlay");
+  engine->frame(kFrame);
+  engine->frame(kFrame);
+
+  const std::string lines = errors();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 1) << lines;
+  EXPECT_THAT(lines, ::testing::HasSubstr("'Levels/Mode1/Level5' goes without what it includes"));
+  EXPECT_THAT(lines, ::testing::HasSubstr("gameplay/levels/layouts/mode1_level05.json: /objects/"));
+  EXPECT_THAT(lines, ::testing::HasSubstr("no object or component with id 'noSuchSign'"));
+  EXPECT_EQ(engine->scenes().active().name(), "GamePlay");
+  EXPECT_TRUE(find("Levels/Mode1/Level5").activeSelf());
+  EXPECT_EQ(find("Levels/Mode1/Level5").children().size(), 1u) << "its start point, and nothing half-built";
+  EXPECT_TRUE(find("DrivingDisplay").activeInHierarchy()) << "the game goes on";
 }
 
 // The cones of level 1 stand still until the player hits them: physics lets them sleep from the start of the level,
@@ -249,37 +283,6 @@ TEST_F(GameplaySceneTest, TheConesOfALevelSleepUntilTheVehicleHitsOne) {
   }
   EXPECT_FALSE(cone.getComponent<RigidBody>()->isSleeping());
   EXPECT_GT(glm::length(cone.transform().position() - stood), 0.3f);
-}
-
-// A level file with a mistake (here a reference to an object that does not exist) keeps the whole scene from
-// loading: one console error names the file and the JSON path, and the game stays where it was.
-TEST_F(GameplaySceneTest, ABrokenLevelFileIsRefusedByNameAndTheGameGoesOn) {
-  test::TempFolder assets;
-  std::filesystem::copy(CURBSIDE_ASSETS_DIR, assets.path(), std::filesystem::copy_options::recursive);
-  const std::filesystem::path level = assets.path() / "scenes/gameplay/levels/mode1_level05.json";
-  std::ifstream shipped(level);
-  std::string text((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
-  const std::string bay = "\"template\": \"LevelFinalBay\"";
-  ASSERT_NE(text.find(bay), std::string::npos);
-  text.replace(text.find(bay), bay.size(),
-               bay + ", \"set\": {\"DestinationPoint\": {\"objHide\": {\"ref\": \"noSuchSign\"}}}");
-  assets.write("scenes/gameplay/levels/mode1_level05.json", text);
-
-  EngineSettings settings;
-  settings.assetsDir = assets.path();
-  settings.dataDir = data.path();
-  settings.echoLog = false;
-  engine = std::make_unique<Engine>(settings);
-  app::registerAllTypes(engine->types());
-  engine->scenes().loadNow("MainMenu");
-  engine->scenes().load("GamePlay");
-  engine->frame(kFrame);
-  engine->frame(kFrame);
-
-  EXPECT_THAT(errors(), ::testing::HasSubstr("scene 'GamePlay' not loaded"));
-  EXPECT_THAT(errors(), ::testing::HasSubstr("gameplay/levels/mode1_level05.json"));
-  EXPECT_THAT(errors(), ::testing::HasSubstr("noSuchSign"));
-  EXPECT_EQ(engine->scenes().active().name(), "MainMenu");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/driver/driving_laws.h"
 
@@ -22,6 +23,10 @@ constexpr float kDeceleration = 0.8f;     // m/s² planned toward the end of a s
 
 double distance(const PlanarPose& a, const PlanarPose& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
+double squareOfDistance(const PlanarPose& a, const PlanarPose& b) {
+  return (a.x - b.x) * (a.x - b.x) + (a.z - b.z) * (a.z - b.z);
+}
+
 }  // namespace
 
 PathFollower::PathFollower(std::vector<PathPoint> points, const VehicleShape& shape, std::vector<std::size_t> halts)
@@ -31,6 +36,8 @@ PathFollower::PathFollower(std::vector<PathPoint> points, const VehicleShape& sh
   for (std::size_t i = 1; i < points_.size(); ++i) {
     lengths_[i] = lengths_[i - 1] + distance(points_[i - 1].pose, points_[i].pose);
   }
+  axes_.reserve(points_.size());
+  for (const PathPoint& point : points_) axes_.push_back(GroundAxes::of(point.pose.yaw));
   findStretchEnd();
 }
 
@@ -64,16 +71,27 @@ PlanarPose PathFollower::along(double at) const {
   return points_[std::min(i + 1, last_)].pose;
 }
 
-FollowStep PathFollower::follow(const PlanarPose& rearAxle) {
+double PathFollower::findNearest(const PlanarPose& rearAxle) {
   const std::size_t searchEnd = std::min(last_, nearest_ + kSearchAhead);
+  // The squares rule out the points that are clearly farther than the nearest; the distances decide among the rest.
+  double leastSquare = std::numeric_limits<double>::infinity();
+  for (std::size_t i = nearest_; i <= searchEnd; ++i)
+    leastSquare = std::min(leastSquare, squareOfDistance(points_[i].pose, rearAxle));
+  const double candidate = leastSquare * (1.0 + 1e-9);
   double best = distance(points_[nearest_].pose, rearAxle);
   for (std::size_t i = nearest_ + 1; i <= searchEnd; ++i) {
+    if (!(squareOfDistance(points_[i].pose, rearAxle) <= candidate)) continue;
     const double d = distance(points_[i].pose, rearAxle);
     if (d < best) {
       best = d;
       nearest_ = i;
     }
   }
+  return best;
+}
+
+FollowStep PathFollower::follow(const PlanarPose& rearAxle) {
+  const double best = findNearest(rearAxle);
   FollowStep step;
   const PlanarPose& end = points_[last_].pose;
   const double travel = reverse() ? -1.0 : 1.0;

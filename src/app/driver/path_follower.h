@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "app/planner/obstacle_map.h"
 #include "app/planner/parking_planner.h"
 #include "app/planner/vehicle_shape.h"
 
@@ -40,14 +41,20 @@ class PathFollower {
   // The point nearest the vehicle when it was last seen.
   std::size_t nearest() const { return nearest_; }
   const std::vector<PathPoint>& points() const { return points_; }
+  // The directions of point `index`'s own axes on the ground: worked out once, the way rules ask for them every frame.
+  const GroundAxes& axes(std::size_t index) const { return axes_[index]; }
 
  private:
   void findStretchEnd();
+  // Moves nearest_ to the point of the stretch nearest the rear axle, searching a little ahead of it (the first of
+  // equals); returns the distance to it.
+  double findNearest(const PlanarPose& rearAxle);
   // The point `distance` m along the path from the start, straight on past the stretch's end.
   PlanarPose along(double distance) const;
 
   std::vector<PathPoint> points_;
-  std::vector<double> lengths_;  // m along the path to each point
+  std::vector<double> lengths_;   // m along the path to each point
+  std::vector<GroundAxes> axes_;  // per point
   std::vector<std::size_t> halts_;
   VehicleShape shape_;
   std::size_t first_ = 0;  // the stretch's first point

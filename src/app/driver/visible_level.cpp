@@ -260,7 +260,9 @@ std::vector<Ref<Collider>> moverVolumes(Engine& engine, const vehicle::VehicleCo
 
 std::vector<Mover> movers(const std::vector<Ref<Collider>>& volumes) {
   std::vector<Mover> found;
-  for (const Ref<Collider>& collider : volumes) {
+  found.reserve(volumes.size());
+  for (const Ref<Collider>& volume : volumes) {
+    const Collider* collider = volume.get();
     if (!collider || !collider->isActiveAndEnabled() || !moving(*collider)) continue;
     const glm::vec3 at = collider->transform().transformPoint(collider->center);
     const glm::vec3 velocity = collider->body()->velocity();

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/planner/obstacle_map.h"
+#include "app/planner/planar_pose.h"
 
 namespace curbside::app::way_rules {
 
@@ -15,6 +17,50 @@ constexpr double kForesight = 3.0;       // s ahead that a mover's way is forese
 constexpr double kForesightStep = 0.5;   // s
 constexpr double kBlockAhead = 10.0;     // m of the path ahead looked along for something an animation moves
 constexpr double kBlockClearance = 0.3;  // m kept from it
+
+struct GroundPoint {
+  double x, z;
+};
+
+// Where the middle of the body passes over the path ahead: worked out once for every mover and every moment.
+std::vector<GroundPoint> middlesAhead(const PathFollower& follower, const DrivenVehicle& vehicle) {
+  const std::vector<PathPoint>& points = follower.points();
+  std::size_t end = follower.nearest();
+  while (end < points.size() && follower.distanceTo(end) < kLookAhead) ++end;
+  std::vector<GroundPoint> middles;
+  middles.reserve(end - follower.nearest());
+  for (std::size_t i = follower.nearest(); i < end; ++i) {
+    const PlanarPose& at = points[i].pose;
+    const GroundAxes& axes = follower.axes(i);
+    middles.push_back({at.x + axes.fwdX * vehicle.middle, at.z + axes.fwdZ * vehicle.middle});
+  }
+  return middles;
+}
+
+// The box around some points on the ground. Most movers stay well away from the box around the path ahead, and
+// one look at it tells so for all the path's points at once.
+struct Bounds {
+  double least[2], most[2];
+
+  // Whether (x, z) may lie within `distance` of a point inside. Rounding keeps the order of differences, so a
+  // difference to the box's edge that is longer than `distance` says the same of the difference to every point.
+  bool within(double x, double z, double distance) const {
+    const double reach = distance * (1.0 + 1e-9);
+    return x - least[0] >= -reach && x - most[0] <= reach && z - least[1] >= -reach && z - most[1] <= reach;
+  }
+};
+
+Bounds boundsOf(const std::vector<GroundPoint>& points) {
+  constexpr double kFar = std::numeric_limits<double>::infinity();
+  Bounds bounds{{kFar, kFar}, {-kFar, -kFar}};
+  for (const GroundPoint& point : points) {
+    bounds.least[0] = std::min(bounds.least[0], point.x);
+    bounds.least[1] = std::min(bounds.least[1], point.z);
+    bounds.most[0] = std::max(bounds.most[0], point.x);
+    bounds.most[1] = std::max(bounds.most[1], point.z);
+  }
+  return bounds;
+}
 
 }  // namespace
 
@@ -69,16 +115,16 @@ const char* controlFor(vehicle::IndicatorState state) {
 }
 
 bool mustGiveWay(const std::vector<Mover>& movers, const PathFollower& follower, const DrivenVehicle& vehicle) {
-  const std::vector<PathPoint>& points = follower.points();
+  if (movers.empty()) return false;
+  const std::vector<GroundPoint> middles = middlesAhead(follower, vehicle);
+  const Bounds bounds = boundsOf(middles);
   for (const Mover& mover : movers) {
     for (double t = 0.0; t <= kForesight; t += kForesightStep) {
       const double x = mover.x + mover.velocityX * t;
       const double z = mover.z + mover.velocityZ * t;
-      for (std::size_t i = follower.nearest(); i < points.size() && follower.distanceTo(i) < kLookAhead; ++i) {
-        const PlanarPose& at = points[i].pose;
-        const double middleX = at.x + std::sin(at.yaw) * vehicle.middle;
-        const double middleZ = at.z + std::cos(at.yaw) * vehicle.middle;
-        if (std::hypot(x - middleX, z - middleZ) < kClearance) return true;
+      if (!bounds.within(x, z, kClearance)) continue;
+      for (const GroundPoint& middle : middles) {
+        if (shorterThan(x - middle.x, z - middle.z, kClearance)) return true;
       }
     }
   }

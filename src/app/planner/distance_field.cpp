@@ -1,9 +1,9 @@
 #include "app/planner/distance_field.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
-#include <queue>
-#include <utility>
+#include <limits>
 
 namespace curbside::app {
 
@@ -14,7 +14,8 @@ constexpr int kMostCells = 800;  // per side; a larger area gets larger cells
 
 }  // namespace
 
-DistanceField::DistanceField(const ObstacleMap& map, double goalX, double goalZ, double clearance) {
+DistanceField::DistanceField(const ObstacleMap& map, double goalX, double goalZ, double clearance)
+    : map_(&map), clearance_(clearance) {
   const GroundBox& area = map.area();
   const double cell = std::max(kCell, 2.0 * std::max(area.halfX, area.halfZ) / kMostCells);
   left_ = area.centre.x - area.halfX;
@@ -22,54 +23,71 @@ DistanceField::DistanceField(const ObstacleMap& map, double goalX, double goalZ,
   columns_ = std::max(1, static_cast<int>(std::ceil(2.0 * area.halfX / cell)));
   rows_ = std::max(1, static_cast<int>(std::ceil(2.0 * area.halfZ / cell)));
   cell_ = cell;
-  const std::size_t count = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
-  std::vector<char> open(count);
+  stride_ = columns_ + 2;
+  for (int c = 0; c < columns_; ++c) mapColumns_.push_back(map.columnsAround(left_ + (c + 0.5) * cell, clearance));
+  for (int r = 0; r < rows_; ++r) mapRows_.push_back(map.rowsAround(bottom_ + (r + 0.5) * cell, clearance));
+  const std::size_t count = static_cast<std::size_t>(stride_) * static_cast<std::size_t>(rows_ + 2);
+  cells_.assign(count, Cell::Closed);
   for (int r = 0; r < rows_; ++r) {
-    for (int c = 0; c < columns_; ++c) {
-      open[static_cast<std::size_t>(r * columns_ + c)] =
-          !map.near(left_ + (c + 0.5) * cell, bottom_ + (r + 0.5) * cell, clearance);
-    }
+    const auto row = cells_.begin() + (r + 1) * stride_;
+    std::fill(row + 1, row + 1 + columns_, Cell::Unknown);
   }
-  distances_.assign(count, -1.0);
-  using Entry = std::pair<double, int>;
-  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> frontier;
-  const int goal = cellOf(goalX, goalZ);
-  if (goal < 0) return;
-  distances_[static_cast<std::size_t>(goal)] = 0.0;
-  frontier.push({0.0, goal});
-  const double diagonal = std::sqrt(2.0) * cell;
-  while (!frontier.empty()) {
-    const auto [distance, index] = frontier.top();
-    frontier.pop();
-    if (distance > distances_[static_cast<std::size_t>(index)]) continue;
-    const int c = index % columns_;
-    const int r = index / columns_;
-    for (int dr = -1; dr <= 1; ++dr) {
-      for (int dc = -1; dc <= 1; ++dc) {
-        const int nc = c + dc;
-        const int nr = r + dr;
-        if ((dc == 0 && dr == 0) || nc < 0 || nr < 0 || nc >= columns_ || nr >= rows_) continue;
-        const std::size_t next = static_cast<std::size_t>(nr * columns_ + nc);
-        if (!open[next]) continue;
-        const double through = distance + (dc != 0 && dr != 0 ? diagonal : cell);
-        if (distances_[next] >= 0.0 && distances_[next] <= through) continue;
-        distances_[next] = through;
-        frontier.push({through, static_cast<int>(next)});
-      }
-    }
-  }
+  distances_.assign(count, std::numeric_limits<double>::infinity());
+  goal_ = cellOf(goalX, goalZ);
+  if (goal_ < 0) return;
+  distances_[static_cast<std::size_t>(goal_)] = 0.0;
+  frontier_.push_back({0.0, goal_});
 }
 
 int DistanceField::cellOf(double x, double z) const {
   const int c = static_cast<int>(std::floor((x - left_) / cell_));
   const int r = static_cast<int>(std::floor((z - bottom_) / cell_));
   if (c < 0 || r < 0 || c >= columns_ || r >= rows_) return -1;
-  return r * columns_ + c;
+  return (r + 1) * stride_ + c + 1;
+}
+
+bool DistanceField::lookUp(int index) const {
+  const int c = index % stride_ - 1;
+  const int r = index / stride_ - 1;
+  const bool near = map_->near(left_ + (c + 0.5) * cell_, bottom_ + (r + 0.5) * cell_, clearance_,
+                               mapColumns_[static_cast<std::size_t>(c)], mapRows_[static_cast<std::size_t>(r)]);
+  cells_[static_cast<std::size_t>(index)] = near ? Cell::Closed : Cell::Open;
+  return !near;
+}
+
+void DistanceField::settleNext() const {
+  std::pop_heap(frontier_.begin(), frontier_.end(), std::greater<>());
+  const Entry nearest = frontier_.back();
+  frontier_.pop_back();
+  const std::size_t at = static_cast<std::size_t>(nearest.cell);
+  if (cells_[at] == Cell::Settled || nearest.distance > distances_[at]) return;
+  cells_[at] = Cell::Settled;
+  const double diagonal = std::sqrt(2.0) * cell_;
+  const struct {
+    int offset;
+    double length;
+  } neighbours[] = {{-stride_ - 1, diagonal}, {-stride_, cell_}, {-stride_ + 1, diagonal}, {-1, cell_}, {1, cell_},
+                    {stride_ - 1, diagonal},  {stride_, cell_},  {stride_ + 1, diagonal}};
+  for (const auto& neighbour : neighbours) {
+    const int next = nearest.cell + neighbour.offset;
+    if (!open(next)) continue;
+    const double through = nearest.distance + neighbour.length;
+    double& known = distances_[static_cast<std::size_t>(next)];
+    if (known <= through) continue;
+    known = through;
+    frontier_.push_back({through, next});
+    std::push_heap(frontier_.begin(), frontier_.end(), std::greater<>());
+  }
 }
 
 double DistanceField::at(double x, double z) const {
   const int index = cellOf(x, z);
-  return index < 0 ? -1.0 : distances_[static_cast<std::size_t>(index)];
+  if (index < 0) return -1.0;
+  // The goal's own cell is reached whatever stands in it; any other closed cell never is.
+  if (index != goal_ && !open(index)) return -1.0;
+  const std::size_t at = static_cast<std::size_t>(index);
+  while (cells_[at] != Cell::Settled && !frontier_.empty()) settleNext();
+  return cells_[at] == Cell::Settled ? distances_[at] : -1.0;
 }
 
 }  // namespace curbside::app

@@ -10,23 +10,52 @@ namespace curbside::app {
 // the length of the shortest way around obstacles on a grid, never longer than any real path. Together with the
 // length of the way that ignores obstacles but respects the turning circle it tells the planner how far a pose
 // still is, so that it explores toward the goal around walls instead of into them.
+//
+// The grid is worked out from the goal outward only as far as it is asked: a search that finds its way early asks
+// for the cells near the goal, and the rest of its area is never looked at. A cell's distance, once known, is the
+// one a grid worked out whole would hold: the shortest way to each cell does not depend on the order cells are
+// taken in.
 class DistanceField {
  public:
-  // `clearance` m: cells this close to an obstacle cannot be crossed.
+  // `clearance` m: cells this close to an obstacle cannot be crossed. `map` must outlive the field.
   DistanceField(const ObstacleMap& map, double goalX, double goalZ, double clearance);
 
   // m from (x, z) to the goal; negative where the goal cannot be reached from.
   double at(double x, double z) const;
 
  private:
-  int cellOf(double x, double z) const;
+  enum class Cell : char { Unknown, Open, Closed, Settled };
+  struct Entry {
+    double distance;
+    int cell;
+    bool operator>(const Entry& other) const { return distance > other.distance; }
+  };
 
+  int cellOf(double x, double z) const;
+  // Whether the cell can be crossed, looked up on the map the first time it is asked.
+  bool open(int cell) const {
+    const Cell known = cells_[static_cast<std::size_t>(cell)];
+    return known == Cell::Unknown ? lookUp(cell) : known != Cell::Closed;
+  }
+  bool lookUp(int cell) const;
+  // Takes the nearest cell not yet settled from the frontier: its distance is final; its neighbours' may shrink.
+  void settleNext() const;
+
+  const ObstacleMap* map_;
+  double clearance_;
   double left_ = 0.0;
   double bottom_ = 0.0;
   double cell_ = 0.5;
   int columns_ = 1;
   int rows_ = 1;
-  std::vector<double> distances_;
+  int stride_ = 3;  // cells from one row to the next: the grid has a closed border all round, never crossed
+  int goal_ = -1;
+  std::vector<ObstacleMap::Span> mapColumns_;  // per column of the grid, the map's cells around it
+  std::vector<ObstacleMap::Span> mapRows_;     // per row
+  // Worked out as far as asked: at() stays a question, the answers it finds are kept.
+  mutable std::vector<Cell> cells_;
+  mutable std::vector<double> distances_;  // infinite until reached
+  mutable std::vector<Entry> frontier_;    // a heap, nearest first
 };
 
 }  // namespace curbside::app

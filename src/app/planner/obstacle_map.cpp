@@ -26,32 +26,40 @@ double reach(const GroundBox& box, const GroundAxes& axes, double dx, double dz)
          box.halfZ * std::abs(axes.fwdX * dx + axes.fwdZ * dz);
 }
 
-// Separating axes: two rectangles overlap unless one of their four edge directions parts them.
-bool overlap(const GroundBox& a, const GroundAxes& axesA, const GroundBox& b, const GroundAxes& axesB) {
-  const double dx = b.centre.x - a.centre.x;
-  const double dz = b.centre.z - a.centre.z;
-  const double directions[4][2] = {
-      {axesA.sideX, axesA.sideZ}, {axesA.fwdX, axesA.fwdZ}, {axesB.sideX, axesB.sideZ}, {axesB.fwdX, axesB.fwdZ}};
-  for (const auto& direction : directions) {
-    const double apart = std::abs(dx * direction[0] + dz * direction[1]);
-    if (apart > reach(a, axesA, direction[0], direction[1]) + reach(b, axesB, direction[0], direction[1])) {
-      return false;
-    }
-  }
-  return true;
-}
-
-double distanceToBox(const GroundBox& box, const GroundAxes& axes, double x, double z) {
+// Whether (x, z) lies within `distance` of the box.
+bool withinOfBox(const GroundBox& box, const GroundAxes& axes, double x, double z, double distance) {
   const double dx = x - box.centre.x;
   const double dz = z - box.centre.z;
   const double alongSide = std::max(std::abs(dx * axes.sideX + dz * axes.sideZ) - box.halfX, 0.0);
   const double alongFwd = std::max(std::abs(dx * axes.fwdX + dz * axes.fwdZ) - box.halfZ, 0.0);
-  return std::hypot(alongSide, alongFwd);
+  return notLongerThan(alongSide, alongFwd, distance);
 }
 
 double boundingRadius(const GroundBox& box) { return std::hypot(box.halfX, box.halfZ); }
 
 }  // namespace
+
+ObstacleMap::BoxAxes ObstacleMap::BoxAxes::of(const GroundBox& box) { return of(box, GroundAxes::of(box.centre.yaw)); }
+
+ObstacleMap::BoxAxes ObstacleMap::BoxAxes::of(const GroundBox& box, const GroundAxes& axes) {
+  return {axes, reach(box, axes, axes.sideX, axes.sideZ), reach(box, axes, axes.fwdX, axes.fwdZ)};
+}
+
+// Separating axes: two rectangles overlap unless one of their four edge directions parts them. Along a box's own
+// axes its reach is known already.
+bool ObstacleMap::overlap(const GroundBox& a, const BoxAxes& axesA, const GroundBox& b, const BoxAxes& axesB) {
+  const double dx = b.centre.x - a.centre.x;
+  const double dz = b.centre.z - a.centre.z;
+  const GroundAxes& alongA = axesA.axes;
+  const GroundAxes& alongB = axesB.axes;
+  const auto parts = [&](double directionX, double directionZ, double reachA, double reachB) {
+    return std::abs(dx * directionX + dz * directionZ) > reachA + reachB;
+  };
+  return !parts(alongA.sideX, alongA.sideZ, axesA.sideReach, reach(b, alongB, alongA.sideX, alongA.sideZ)) &&
+         !parts(alongA.fwdX, alongA.fwdZ, axesA.fwdReach, reach(b, alongB, alongA.fwdX, alongA.fwdZ)) &&
+         !parts(alongB.sideX, alongB.sideZ, reach(a, alongA, alongB.sideX, alongB.sideZ), axesB.sideReach) &&
+         !parts(alongB.fwdX, alongB.fwdZ, reach(a, alongA, alongB.fwdX, alongB.fwdZ), axesB.fwdReach);
+}
 
 ObstacleMap::ObstacleMap(std::vector<GroundBox> obstacles, const GroundBox& area, const VehicleShape& shape,
                          double clearance, std::vector<GroundBox> laneEdges)
@@ -66,7 +74,7 @@ ObstacleMap::ObstacleMap(std::vector<GroundBox> obstacles, const GroundBox& area
   solid_ = obstacles.size();
   obstacles_ = std::move(obstacles);
   obstacles_.insert(obstacles_.end(), laneEdges.begin(), laneEdges.end());
-  for (const GroundBox& box : obstacles_) axes_.push_back(GroundAxes::of(box.centre.yaw));
+  for (const GroundBox& box : obstacles_) axes_.push_back(BoxAxes::of(box));
   area_.centre.yaw = 0.0;
   if (!sane(area_)) area_ = {{}, 0.0, 0.0};
   area_.halfX = std::min(area_.halfX, kLargestArea / 2.0);
@@ -78,30 +86,35 @@ ObstacleMap::ObstacleMap(std::vector<GroundBox> obstacles, const GroundBox& area
   cells_.assign(static_cast<std::size_t>(columns_ * rows_), {});
   for (std::uint32_t i = 0; i < obstacles_.size(); ++i) {
     const GroundBox& box = obstacles_[i];
-    const CellRange range = cellsAround(box.centre.x, box.centre.z, boundingRadius(box));
-    for (int r = range.firstRow; r <= range.lastRow; ++r) {
-      for (int c = range.firstColumn; c <= range.lastColumn; ++c) cells_[cellIndex(c, r)].push_back(i);
+    const double radius = boundingRadius(box);
+    const Span columns = columnsAround(box.centre.x, radius);
+    const Span rows = rowsAround(box.centre.z, radius);
+    for (int r = rows.first; r <= rows.last; ++r) {
+      for (int c = columns.first; c <= columns.last; ++c) cells_[cellIndex(c, r)].push_back(i);
     }
   }
 }
 
-ObstacleMap::CellRange ObstacleMap::cellsAround(double x, double z, double radius) const {
+ObstacleMap::Span ObstacleMap::columnsAround(double x, double radius) const {
   const double left = area_.centre.x - area_.halfX;
-  const double bottom = area_.centre.z - area_.halfZ;
   const auto column = [&](double at) {
     return std::clamp(static_cast<int>(std::floor((at - left) / cellSize_)), 0, columns_ - 1);
   };
+  return {column(x - radius), column(x + radius)};
+}
+
+ObstacleMap::Span ObstacleMap::rowsAround(double z, double radius) const {
+  const double bottom = area_.centre.z - area_.halfZ;
   const auto row = [&](double at) {
     return std::clamp(static_cast<int>(std::floor((at - bottom) / cellSize_)), 0, rows_ - 1);
   };
-  return {column(x - radius), column(x + radius), row(z - radius), row(z + radius)};
+  return {row(z - radius), row(z + radius)};
 }
 
 template <class Test>
-bool ObstacleMap::anyNear(double x, double z, double radius, Test&& test) const {
-  const CellRange range = cellsAround(x, z, radius);
-  for (int r = range.firstRow; r <= range.lastRow; ++r) {
-    for (int c = range.firstColumn; c <= range.lastColumn; ++c) {
+bool ObstacleMap::anyIn(Span columns, Span rows, Test&& test) const {
+  for (int r = rows.first; r <= rows.last; ++r) {
+    for (int c = columns.first; c <= columns.last; ++c) {
       for (std::uint32_t i : cells_[cellIndex(c, r)]) {
         if (test(obstacles_[i], axes_[i], i < solid_)) return true;
       }
@@ -125,16 +138,22 @@ bool ObstacleMap::blocked(const PlanarPose& pose) const {
       std::abs(body.centre.z - area_.centre.z) + radius > area_.halfZ) {
     return true;
   }
-  return anyNear(body.centre.x, body.centre.z, radius,
-                 [&](const GroundBox& box, const GroundAxes& boxAxes, bool solid) {
-                   return overlap(solid ? body : wheelbase, axes, box, boxAxes);
-                 });
+  const BoxAxes bodyAxes = BoxAxes::of(body, axes);
+  const BoxAxes wheelbaseAxes = BoxAxes::of(wheelbase, axes);
+  return anyIn(columnsAround(body.centre.x, radius), rowsAround(body.centre.z, radius),
+               [&](const GroundBox& box, const BoxAxes& boxAxes, bool solid) {
+                 return solid ? overlap(body, bodyAxes, box, boxAxes) : overlap(wheelbase, wheelbaseAxes, box, boxAxes);
+               });
 }
 
 bool ObstacleMap::near(double x, double z, double distance) const {
+  return near(x, z, distance, columnsAround(x, distance), rowsAround(z, distance));
+}
+
+bool ObstacleMap::near(double x, double z, double distance, Span columns, Span rows) const {
   if (std::abs(x - area_.centre.x) > area_.halfX || std::abs(z - area_.centre.z) > area_.halfZ) return true;
-  return anyNear(x, z, distance, [&](const GroundBox& box, const GroundAxes& axes, bool) {
-    return distanceToBox(box, axes, x, z) <= distance;
+  return anyIn(columns, rows, [&](const GroundBox& box, const BoxAxes& axes, bool) {
+    return withinOfBox(box, axes.axes, x, z, distance);
   });
 }
 

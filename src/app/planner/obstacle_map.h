@@ -44,22 +44,39 @@ class ObstacleMap {
   // Whether a point on the ground lies within `distance` of an obstacle (or outside the area).
   bool near(double x, double z, double distance) const;
 
+  // The cells to look in along one axis. Points on the lines of a grid share them: a caller that asks near() for
+  // many such points works them out once per column and once per row of its grid.
+  struct Span {
+    int first, last;
+  };
+  Span columnsAround(double x, double radius) const;
+  Span rowsAround(double z, double radius) const;
+  // near() with the cells to look in worked out already: `columns` around x and `rows` around z, by `distance`.
+  bool near(double x, double z, double distance, Span columns, Span rows) const;
+
   const GroundBox& area() const { return area_; }
   const VehicleShape& shape() const { return shape_; }
   const std::vector<GroundBox>& obstacles() const { return obstacles_; }
 
  private:
-  struct CellRange {
-    int firstColumn, lastColumn, firstRow, lastRow;
+  // A box's own axes, and its half lengths along them as the separating-axis test measures them: worked out once
+  // per box for the many tests it takes part in.
+  struct BoxAxes {
+    GroundAxes axes;
+    double sideReach, fwdReach;
+
+    static BoxAxes of(const GroundBox& box);
+    static BoxAxes of(const GroundBox& box, const GroundAxes& axes);
   };
-  CellRange cellsAround(double x, double z, double radius) const;
-  // Whether `test(box, axes, solid)` holds for an obstacle registered in a cell within `radius` of (x, z).
+  static bool overlap(const GroundBox& a, const BoxAxes& axesA, const GroundBox& b, const BoxAxes& axesB);
+
+  // Whether `test(box, axes, solid)` holds for an obstacle registered in one of the cells.
   template <class Test>
-  bool anyNear(double x, double z, double radius, Test&& test) const;
+  bool anyIn(Span columns, Span rows, Test&& test) const;
   std::size_t cellIndex(int column, int row) const { return static_cast<std::size_t>(row * columns_ + column); }
 
   std::vector<GroundBox> obstacles_;  // the solid ones first, then the lane edges
-  std::vector<GroundAxes> axes_;      // per obstacle
+  std::vector<BoxAxes> axes_;         // per obstacle
   std::size_t solid_ = 0;             // how many are solid
   GroundBox area_;
   VehicleShape shape_;

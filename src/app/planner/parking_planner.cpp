@@ -86,7 +86,7 @@ class Search {
       // The curves into the goals are the dear part of the estimate: worked out only for the poses taken from the
       // frontier, which then go back into it if the curves say they lie farther from a goal than the way round.
       if (!curvesKnown) {
-        const double full = node.cost + remaining(node.pose);
+        const double full = node.cost + remaining(index);
         if (full > estimate + 1e-9) {
           frontier_.push({full, index, true});
           continue;
@@ -94,7 +94,7 @@ class Search {
       }
       ++plan.explored;
       noteNearest(node.pose, plan);
-      if (const auto shot = shotFrom(node, plan.explored)) {
+      if (const auto shot = shotFrom(index, plan.explored)) {
         plan.found = true;
         plan.points = pathTo(index, *shot);
         plan.nearest = plan.points.back().pose;
@@ -133,12 +133,21 @@ class Search {
     return best;
   }
 
-  // The longer of the two lower bounds, toward the goal that looks nearest.
-  double remaining(const PlanarPose& pose) const {
+  // The length of the shortest curve from node `index` into goal `goal`: the estimate asks for it, and the shot
+  // into the goals asks again once the node is explored.
+  double curveLength(std::int32_t index, std::size_t goal) {
+    double& known = curveLengths_[static_cast<std::size_t>(index) * goals_.size() + goal];
+    if (std::isnan(known)) known = curves_.length(nodes_[static_cast<std::size_t>(index)].pose, goals_[goal]);
+    return known;
+  }
+
+  // The longer of the two lower bounds from node `index`, toward the goal that looks nearest.
+  double remaining(std::int32_t index) {
+    const PlanarPose& pose = nodes_[static_cast<std::size_t>(index)].pose;
     double best = std::numeric_limits<double>::infinity();
     for (std::size_t i = 0; i < goals_.size(); ++i) {
       const double around = fields_[fieldOf_[i]].at(pose.x, pose.z);
-      const double curve = curves_.length(pose, goals_[i]);
+      const double curve = curveLength(index, i);
       best = std::min(best, std::max(around, curve));
     }
     return best;
@@ -150,6 +159,7 @@ class Search {
     if (known != bestCost_.end() && known->second <= node.cost) return;
     bestCost_[key] = node.cost;
     nodes_.push_back(node);
+    curveLengths_.resize(nodes_.size() * goals_.size(), std::numeric_limits<double>::quiet_NaN());
     frontier_.push({node.cost + aroundToNearest(node.pose), static_cast<std::int32_t>(nodes_.size() - 1), false});
   }
 
@@ -198,7 +208,8 @@ class Search {
 
   // The free shortest curve from the node into a goal, tried near the goals at every pose and farther away now and
   // then; the shortest of those free is taken.
-  std::optional<std::vector<Motion>> shotFrom(const Node& node, std::size_t explored) const {
+  std::optional<std::vector<Motion>> shotFrom(std::int32_t index, std::size_t explored) {
+    const Node& node = nodes_[static_cast<std::size_t>(index)];
     std::optional<std::vector<Motion>> best;
     double bestLength = std::numeric_limits<double>::infinity();
     for (std::size_t i = 0; i < goals_.size(); ++i) {
@@ -207,7 +218,7 @@ class Search {
           std::abs(wrapAngle(node.pose.yaw - goal.yaw)) < kGoalYawTolerance) {
         return std::vector<Motion>{};
       }
-      const double length = curves_.length(node.pose, goal);
+      const double length = curveLength(index, i);
       if (length >= bestLength) continue;
       if (length > kCloseEnough && explored % kFarShotEvery != 0) continue;
       // A free curve keeps the rear axle as far from everything as the way round does, so it is no shorter than
@@ -256,6 +267,7 @@ class Search {
   std::vector<DistanceField> fields_;
   std::vector<std::size_t> fieldOf_;  // per goal, its field
   std::vector<Node> nodes_;
+  std::vector<double> curveLengths_;  // per node, per goal; not a number until worked out
   std::unordered_map<std::uint64_t, double> bestCost_;
   using Entry = std::tuple<double, std::int32_t, bool>;  // estimate, node, whether the curves are in the estimate
   std::priority_queue<Entry, std::vector<Entry>, std::greater<>> frontier_;

@@ -26,15 +26,21 @@ std::unique_ptr<const nlohmann::json> readAndParse(const std::filesystem::path& 
   return std::make_unique<const nlohmann::json>(parseJson(*text, relative));
 }
 
-// The files that `data` names, wherever they appear in it: one pass over each object's members.
-void collectNamedFiles(const nlohmann::json& data, std::vector<std::string>& files) {
+// The files that `data` names, wherever they appear in it: one pass over each object's members. An include below an
+// object that data makes inactive waits for that object's first activation or lookup (SceneLoader), mostly for
+// ever: it is not read ahead.
+void collectNamedFiles(const nlohmann::json& data, bool belowInactive, std::vector<std::string>& files) {
   const bool object = data.is_object();
+  if (object && !belowInactive) {
+    const auto active = data.find("active");
+    belowInactive = active != data.end() && *active == false;
+  }
   for (auto member = data.begin(); member != data.end(); ++member) {
     if (member->is_structured()) {
-      collectNamedFiles(*member, files);
+      collectNamedFiles(*member, belowInactive, files);
     } else if (object && member->is_string()) {
       const std::string& key = member.key();
-      if (key == "include") files.push_back(includedFile(member->get_ref<const std::string&>()));
+      if (key == "include" && !belowInactive) files.push_back(includedFile(member->get_ref<const std::string&>()));
       if (key == "template") files.push_back(templateFile(member->get_ref<const std::string&>()));
     }
   }
@@ -86,7 +92,7 @@ void JsonFileCache::parse(const std::string& relativePath, Entry& entry, std::un
 
 void JsonFileCache::queueNamedFiles(const nlohmann::json& data) {
   std::vector<std::string> files;
-  collectNamedFiles(data, files);
+  collectNamedFiles(data, false, files);
   for (std::string& file : files) queue(std::move(file));
 }
 

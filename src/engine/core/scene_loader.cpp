@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <deque>
 
+#include "engine/core/deferred_content.h"
 #include "engine/core/field_codec.h"
 #include "engine/core/json_file_cache.h"
 #include "engine/core/load_context.h"
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 
@@ -43,8 +45,12 @@ void requireOnlyKey(const nlohmann::json& data, std::string_view allowed, LoadCo
 struct SceneLoader::Build {
   Scene& scene;
   LoadContext context;
-  std::deque<IdScope> scopes;
+  std::shared_ptr<LoadRemainder> remainder = std::make_shared<LoadRemainder>();
   int depth = 0;
+  int deferred = 0;  // includes this build left for later
+
+  // References to ids of parts this build left for later wait for them; otherwise an unknown id fails the load.
+  void resolveAll() { context.resolveAll(deferred > 0 ? &remainder->waiting : nullptr); }
 };
 
 SceneLoader::SceneLoader(Engine& engine)
@@ -63,7 +69,7 @@ const nlohmann::json& SceneLoader::readFile(const std::string& relativePath, Bui
 }
 
 void SceneLoader::buildScene(const std::string& name, Scene& scene) {
-  Build build{scene, LoadContext("scenes/" + name + ".json"), {}, 0};
+  Build build{scene, LoadContext("scenes/" + name + ".json")};
   const nlohmann::json& data = readJson(build.context.file());
   detail::expect(data.is_object(), data, "an object", build.context);
   requireOnlyKey(data, "objects", build.context);
@@ -71,18 +77,18 @@ void SceneLoader::buildScene(const std::string& name, Scene& scene) {
     auto step = build.context.at("objects");
     const nlohmann::json& objects = memberOf(data, "objects");
     detail::expect(objects.is_array(), objects, "an array of objects", build.context);
-    IdScope& scope = build.scopes.emplace_back();
+    IdScope& scope = build.remainder->scopes.emplace_back();
     build.context.setScope(&scope);
     buildObjects(objects, build, nullptr, scope);
   }
-  build.context.resolveAll();
+  build.resolveAll();
 }
 
 SceneObject& SceneLoader::buildTemplate(const std::string& name, Scene& scene) {
-  Build build{scene, LoadContext(templateFile(name)), {}, 0};
-  IdScope& outer = build.scopes.emplace_back();
+  Build build{scene, LoadContext(templateFile(name))};
+  IdScope& outer = build.remainder->scopes.emplace_back();
   SceneObject& root = buildTemplateRoot(name, build, nullptr, outer);
-  build.context.resolveAll();
+  build.resolveAll();
   return root;
 }
 
@@ -186,6 +192,7 @@ void SceneLoader::readComponent(const nlohmann::json& data, SceneObject& object,
   }
   if (!type->create) context.fail("the type '" + typeName + "' cannot be created from data");
   Component& component = object.addComponent(*type);
+  context.setOwner(&component);
   if (data.contains("id")) {
     auto step = context.at("id");
     std::string id;
@@ -198,6 +205,7 @@ void SceneLoader::readComponent(const nlohmann::json& data, SceneObject& object,
       context.afterResolve([&component, &contract](LoadContext& where) { contract(component, where); });
     }
   }
+  context.setOwner(nullptr);
 }
 
 void SceneLoader::readFields(const nlohmann::json& data, Component& component, Build& build) {
@@ -216,8 +224,17 @@ void SceneLoader::include(const nlohmann::json& data, Build& build, SceneObject*
   requireOnlyKey(data, "include", context);
   auto step = context.at("include");
   detail::expect(data["include"].is_string(), data["include"], "a path text", context);
-  if (++build.depth > kMaxNesting) context.fail("includes and templates nest too deep (a file includes itself?)");
   const std::string file = includedFile(data["include"].get<std::string>());
+  if (parent && !parent->activeInHierarchy()) {
+    defer(file, build, *parent, scope);
+  } else {
+    buildIncluded(file, build, parent, scope);
+  }
+}
+
+void SceneLoader::buildIncluded(const std::string& file, Build& build, SceneObject* parent, IdScope& scope) {
+  LoadContext& context = build.context;
+  if (++build.depth > kMaxNesting) context.fail("includes and templates nest too deep (a file includes itself?)");
   const nlohmann::json& included = readFile(file, build);
   {
     auto inFile = context.inFile(file);
@@ -229,6 +246,56 @@ void SceneLoader::include(const nlohmann::json& data, Build& build, SceneObject*
     buildObjects(list, build, parent, scope);
   }
   --build.depth;
+}
+
+void SceneLoader::defer(const std::string& file, Build& build, SceneObject& parent, IdScope& scope) {
+  if (!parent.deferred_) parent.deferred_ = std::make_unique<DeferredContent>();
+  parent.deferred_->includes.push_back({file, build.context.file(), build.context.path(), parent.children().size(),
+                                        &scope, build.depth, build.remainder});
+  ++build.remainder->unbuilt;
+  ++build.deferred;
+}
+
+void SceneLoader::buildDeferred(SceneObject& object) {
+  // Taken first: building may look the object up again.
+  const std::unique_ptr<DeferredContent> content = std::move(object.deferred_);
+  std::size_t added = 0;
+  for (const DeferredInclude& include : content->includes) {
+    --include.remainder->unbuilt;
+    try {
+      added += buildDeferredInclude(include, object, added);
+    } catch (const LoadError& error) {
+      engine_->log().error("'" + object.path() + "' goes without what it includes: " + error.what());
+    }
+    resolveWaiting(include, object);
+  }
+}
+
+std::size_t SceneLoader::buildDeferredInclude(const DeferredInclude& include, SceneObject& object, std::size_t offset) {
+  // Built apart, as a template instance is: nothing of it loads or starts until it is complete and in place.
+  Scene staging(*engine_, "Staging");
+  SceneObject& holder = staging.createObject(object.name());
+  // Where the include is, so that what goes wrong is named as it would have been had it been built with the scene.
+  Build build{staging, LoadContext(include.fromFile, include.fromPath), include.remainder, include.depth};
+  IdScope& own = include.remainder->scopes.emplace_back(include.scope);
+  build.context.setScope(&own);
+  buildIncluded(include.file, build, &holder, own);
+  build.resolveAll();
+  if (const auto twice = include.scope->absorb(own)) build.context.fail("the id '" + *twice + "' is used twice");
+  const std::size_t count = holder.children_.size();
+  object.insertChildren(holder.children_, include.position + offset);
+  return count;
+}
+
+void SceneLoader::resolveWaiting(const DeferredInclude& include, SceneObject& object) {
+  LoadRemainder& remainder = *include.remainder;
+  std::vector<std::string> problems = remainder.waiting.resolveKnown();
+  if (remainder.unbuilt == 0) {
+    for (std::string& problem : remainder.waiting.takeUnresolved()) problems.push_back(std::move(problem));
+  }
+  for (const std::string& problem : problems) {
+    engine_->log().error("a reference waiting for '" + object.path() + "' fails: " + problem);
+  }
 }
 
 SceneObject& SceneLoader::placeTemplate(const nlohmann::json& data, Build& build, SceneObject* parent, IdScope& scope) {
@@ -255,7 +322,7 @@ SceneObject& SceneLoader::buildTemplateRoot(const std::string& name, Build& buil
   if (++build.depth > kMaxNesting) context.fail("includes and templates nest too deep (a template places itself?)");
   const std::string file = templateFile(name);
   const nlohmann::json& data = readFile(file, build);
-  IdScope& own = build.scopes.emplace_back(&outer);
+  IdScope& own = build.remainder->scopes.emplace_back(&outer);
   IdScope* previous = context.scope();
   SceneObject* root = nullptr;
   {
@@ -285,7 +352,9 @@ void SceneLoader::applySet(const nlohmann::json& set, SceneObject& object, Build
     }
     if (!target) context.fail("the template's root has no component '" + typeName + "'");
     detail::expect(fields.is_object(), fields, "an object of fields", context);
+    context.setOwner(target);
     readFields(fields, *target, build);
+    context.setOwner(nullptr);
   }
 }
 

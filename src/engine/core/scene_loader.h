@@ -18,6 +18,7 @@ class LoadContext;
 class Scene;
 class SceneObject;
 class Component;
+struct DeferredInclude;
 
 // Builds scenes and template instances from the JSON files under the assets folder:
 //   scenes/NAME.json     {"objects": [OBJECT, ...]}
@@ -30,6 +31,11 @@ class Component;
 // References are {"ref": ID}; ids are unique per file, and a template instance has ids of its own.
 // Everything is checked before anything starts: a bad file throws LoadError naming the file and
 // the JSON path, and the half-built objects are thrown away without a single lifecycle call.
+// An include below an object that is inactive when it is built waits: its file is read and its objects built at the
+// object's first activation or when a path below the object is looked up, before anything of it could be seen (the
+// gameplay scene holds 50 level layouts and plays one). A reference from elsewhere to an id of such a part is filled
+// in when the part is built; the part itself refers to what is built already. A bad part is one console error naming
+// the object, and the object goes on without what it includes.
 class SceneLoader {
  public:
   explicit SceneLoader(Engine& engine);
@@ -42,6 +48,8 @@ class SceneLoader {
   void buildScene(const std::string& name, Scene& scene);
   // Builds one instance of a template as a root of `scene`, which must not be live.
   SceneObject& buildTemplate(const std::string& name, Scene& scene);
+  // Builds what waits below `object` (SceneObject calls it on activation and lookup).
+  void buildDeferred(SceneObject& object);
 
  private:
   struct Build;
@@ -56,6 +64,11 @@ class SceneLoader {
   SceneObject& placeTemplate(const nlohmann::json& data, Build& build, SceneObject* parent, IdScope& scope);
   SceneObject& buildTemplateRoot(const std::string& name, Build& build, SceneObject* parent, IdScope& outer);
   void include(const nlohmann::json& data, Build& build, SceneObject* parent, IdScope& scope);
+  void buildIncluded(const std::string& file, Build& build, SceneObject* parent, IdScope& scope);
+  void defer(const std::string& file, Build& build, SceneObject& parent, IdScope& scope);
+  // Builds one waiting include into `object` and returns how many children it added.
+  std::size_t buildDeferredInclude(const DeferredInclude& include, SceneObject& object, std::size_t offset);
+  void resolveWaiting(const DeferredInclude& include, SceneObject& object);
   void applyObjectKeys(const ObjectValues& values, SceneObject& object, Build& build, IdScope& scope);
   // Fails on a key that is neither an object key nor one of `extra`.
   static ObjectValues objectValues(const nlohmann::json& data, std::initializer_list<std::string_view> extra,

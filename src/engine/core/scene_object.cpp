@@ -4,7 +4,9 @@
 #include <stdexcept>
 
 #include "engine/core/contained_call.h"
+#include "engine/core/deferred_content.h"
 #include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
 
 namespace curbside {
 
@@ -75,6 +77,7 @@ SceneObject& SceneObject::createChild(std::string name) {
 }
 
 SceneObject* SceneObject::findChild(std::string_view path) const {
+  if (deferred_) buildDeferred();
   const auto slash = path.find('/');
   const std::string_view head = path.substr(0, slash);
   for (const auto& child : children_) {
@@ -93,6 +96,7 @@ Component& SceneObject::addComponent(const TypeInfo& type) {
   created->type_ = &type;
   Component& component = *created;
   components_.push_back(std::move(created));
+  found_.clear();
   auto* behaviour = dynamic_cast<Behaviour*>(&component);
   if (behaviour) behaviour->phases_ = type.phases;
   if (behaviour && awake() && activeInHierarchy()) {
@@ -104,6 +108,7 @@ Component& SceneObject::addComponent(const TypeInfo& type) {
 }
 
 void SceneObject::activationChanged(bool nowActive) {
+  if (nowActive && deferred_) buildDeferred();
   // Index loops throughout: a behaviour may add components or children while it loads.
   for (std::size_t i = 0; i < components_.size(); ++i) {
     auto* behaviour = dynamic_cast<Behaviour*>(components_[i].get());
@@ -159,6 +164,20 @@ void SceneObject::tearDown() {
     }
     engine_->forget(*behaviour);
   }
+}
+
+// Building what waits is not a change anyone sees: the objects were in the scene's data all along.
+void SceneObject::buildDeferred() const { engine_->scenes().loader().buildDeferred(const_cast<SceneObject&>(*this)); }
+
+void SceneObject::insertChildren(std::vector<std::unique_ptr<SceneObject>>& children, std::size_t position) {
+  position = std::min(position, children_.size());
+  for (auto& child : children) {
+    child->parent_ = this;
+    child->transform_.changed();
+  }
+  children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(position), std::make_move_iterator(children.begin()),
+                   std::make_move_iterator(children.end()));
+  children.clear();
 }
 
 std::unique_ptr<SceneObject> SceneObject::detach() {

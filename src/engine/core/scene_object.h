@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -14,6 +15,7 @@
 namespace curbside {
 
 class Scene;
+struct DeferredContent;
 
 // A named, tagged node of a scene with a transform and components. A parent owns its children;
 // a scene owns its root objects. An object is active in the hierarchy when it and all of its
@@ -46,7 +48,8 @@ class SceneObject : public Tracked {
   // With keepWorldPose the object stays where it is in the world; without, its local pose is kept.
   void setParent(SceneObject* parent, bool keepWorldPose = true);
   SceneObject& createChild(std::string name);
-  // A descendant by a path of names separated by '/', or nullptr.
+  // A descendant by a path of names separated by '/', or nullptr. Builds what the object's data includes but has not
+  // built yet (an include below an inactive object waits for its first activation or lookup).
   SceneObject* findChild(std::string_view path) const;
   // Slash-separated names from the root down to this object.
   std::string path() const;
@@ -58,12 +61,20 @@ class SceneObject : public Tracked {
   Component& addComponent(const TypeInfo& type);
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+  // Behaviours ask for their neighbours every frame, so each answer (none included) is kept until a component is
+  // added: components only come and never go while their object lives.
   template <class T>
   T* getComponent() const {
-    for (const auto& component : components_) {
-      if (auto* match = dynamic_cast<T*>(component.get())) return match;
+    const std::type_info& wanted = typeid(T);
+    for (const FoundComponent& found : found_) {
+      if (found.type == &wanted) return static_cast<T*>(found.component);
     }
-    return nullptr;
+    T* match = nullptr;
+    for (const auto& component : components_) {
+      if ((match = dynamic_cast<T*>(component.get()))) break;
+    }
+    found_.push_back({&wanted, match});
+    return match;
   }
   template <class T>
   std::vector<T*> getComponents() const {
@@ -109,6 +120,10 @@ class SceneObject : public Tracked {
   void refreshLive(Behaviour& behaviour);
   void tearDown();
   std::unique_ptr<SceneObject> detach();
+  // Builds the includes that wait for this object's first activation or lookup.
+  void buildDeferred() const;
+  // Makes `children` (built apart, not yet loaded) children of this object, from `position` on.
+  void insertChildren(std::vector<std::unique_ptr<SceneObject>>& children, std::size_t position);
 
   Engine* engine_;
   std::string name_;
@@ -120,6 +135,14 @@ class SceneObject : public Tracked {
   Scene* scene_ = nullptr;  // set on root objects only
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::unique_ptr<DeferredContent> deferred_;  // null unless part of the object's data waits to be built
+  // getComponent's answers by the asked type; a type is asked for by the address of its type_info, so a type with
+  // two of them (one per shared library) is merely remembered twice.
+  struct FoundComponent {
+    const std::type_info* type;
+    void* component;
+  };
+  mutable std::vector<FoundComponent> found_;
 };
 
 }  // namespace curbside

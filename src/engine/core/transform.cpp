@@ -58,9 +58,12 @@ void Transform::setRotation(const glm::quat& rotation) {
 
 void Transform::setEuler(const glm::vec3& degrees) { setRotation(fromEuler(degrees)); }
 
+// One change for both, so watchers and children hear of it once.
 void Transform::setPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
-  setPosition(position);
-  setRotation(rotation);
+  const Transform* up = parent();
+  localPosition_ = up ? up->inverseTransformPoint(position) : position;
+  localRotation_ = glm::normalize(up ? glm::inverse(up->rotation()) * rotation : rotation);
+  changed();
 }
 
 void Transform::translate(const glm::vec3& delta, Space space) {
@@ -96,6 +99,14 @@ void Transform::refreshWorld() const {
   worldDirty_ = false;
 }
 
+const glm::mat4& Transform::worldToLocal() const {
+  if (inverseDirty_) {
+    worldInverse_ = glm::inverse(localToWorld());
+    inverseDirty_ = false;
+  }
+  return worldInverse_;
+}
+
 glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
   return glm::vec3(localToWorld() * glm::vec4(local, 1.f));
 }
@@ -111,6 +122,7 @@ void Transform::unwatch(TransformWatcher& watcher) { std::erase(watchers_, &watc
 void Transform::changed() {
   ++version_;
   worldDirty_ = true;
+  inverseDirty_ = true;
   for (TransformWatcher* watcher : watchers_) watcher->transformChanged(*this);
   for (const auto& child : owner_->children()) child->transform().changed();
 }

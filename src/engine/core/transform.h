@@ -24,7 +24,7 @@ enum class Space { Local, World };
 
 // Position, rotation and scale of a scene object, local to its parent, with world views derived
 // on demand. The world matrix is cached and recomputed only after this transform or one of its
-// ancestors changed, and so is the world rotation; `version()` counts those changes so that
+// ancestors changed, and so are the world rotation and the inverse matrix; `version()` counts those changes so that
 // systems such as physics can tell cheaply whether an object moved since they last looked, and
 // watchers are told of them as they happen, so that nobody has to poll thousands of objects.
 // Angles at this interface are Euler degrees (pitch about x, yaw about y, roll about z).
@@ -64,7 +64,7 @@ class Transform {
   void lookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp = {0, 1, 0});
 
   const glm::mat4& localToWorld() const;
-  glm::mat4 worldToLocal() const { return glm::inverse(localToWorld()); }
+  const glm::mat4& worldToLocal() const;
   glm::vec3 transformPoint(const glm::vec3& local) const;
   glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
   glm::vec3 transformDirection(const glm::vec3& local) const { return rotation() * local; }
@@ -88,6 +88,10 @@ class Transform {
   mutable glm::mat4 world_{1.f};
   mutable glm::quat worldRotation_{1.f, 0.f, 0.f, 0.f};
   mutable bool worldDirty_ = true;
+  // The inverse of world_, worked out when first asked for after a change: a parent that stands still is asked for
+  // it by every child placed in world space, frame after frame.
+  mutable glm::mat4 worldInverse_{1.f};
+  mutable bool inverseDirty_ = true;
   std::uint64_t version_ = 0;
   std::vector<TransformWatcher*> watchers_;
 };

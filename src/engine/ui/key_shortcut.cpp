@@ -7,15 +7,19 @@
 
 namespace curbside {
 
+// Most frames move no key at all: the button is looked up only on a frame when this key went down or up.
 void KeyShortcut::onFrame() {
+  const Input& input = engine().input();
+  const bool wentDown = input.keyDown(key);
+  const bool wentUp = input.keyUp(key);
+  if (!wentDown && !wentUp) return;
   Button* button = object().getComponent<Button>();
   if (!button) return;
-  const Input& input = engine().input();
-  if (input.keyDown(key)) {
+  if (wentDown) {
     button->press();
     button->click();
   }
-  if (input.keyUp(key)) button->release();
+  if (wentUp) button->release();
 }
 
 void KeyShortcut::registerType(TypeRegistry& types) {

@@ -52,14 +52,20 @@ struct GiveWayCase {
   const char* name;
   Mover mover;
   bool giveWay;
+  double heading = 0.0;  // of the path, which goes straight from the origin
 };
 
 class WayRulesGiveWayTest : public ::testing::TestWithParam<GiveWayCase> {};
 
-// The vehicle drives up +z from the origin; what moves is judged by where it is and where it will be.
+// The vehicle drives up +z from the origin (or the way the case heads); what moves is judged by where it is and
+// where it will be. The middle of the body is 1.2 m ahead of the rear axle, and nothing moving may come within
+// 2.5 m of where it passes in the next 12 m.
 TEST_P(WayRulesGiveWayTest, GivesWayToWhatIsOrWillBeOnItsPath) {
+  const double heading = GetParam().heading;
   std::vector<PathPoint> points;
-  for (int i = 0; i <= 200; ++i) points.push_back({{0, 0.2 * i, 0}, false});
+  for (int i = 0; i <= 200; ++i) {
+    points.push_back({{std::sin(heading) * 0.2 * i, std::cos(heading) * 0.2 * i, heading}});
+  }
   const PathFollower follower(points, VehicleShape{});
   DrivenVehicle vehicle;
   vehicle.middle = 1.2;
@@ -71,7 +77,14 @@ INSTANTIATE_TEST_SUITE_P(Movers, WayRulesGiveWayTest,
                                            GiveWayCase{"crossing_toward_it", {-6, 8, 2.0, 0}, true},
                                            GiveWayCase{"walking_alongside", {-6, 8, 0, 1.3}, false},
                                            GiveWayCase{"crossing_far_ahead", {-6, 30, 2.0, 0}, false},
-                                           GiveWayCase{"crossing_away", {3, 8, 2.0, 0}, false}),
+                                           GiveWayCase{"crossing_away", {3, 8, 2.0, 0}, false},
+                                           GiveWayCase{"just_within_the_clearance_beside", {2.49, 8, 0, 0}, true},
+                                           GiveWayCase{"just_beyond_the_clearance_beside", {-2.51, 8, 0, 0}, false},
+                                           GiveWayCase{"just_within_the_clearance_behind", {0, -1.29, 0, 0}, true},
+                                           GiveWayCase{"just_within_the_clearance_ahead", {0, 15.45, 0, 0}, true},
+                                           GiveWayCase{"just_beyond_the_clearance_ahead", {0, 15.75, 0, 0}, false},
+                                           GiveWayCase{"behind_a_path_heading_east", {-1.4, 0, 0, 0}, false, M_PI / 2},
+                                           GiveWayCase{"ahead_on_a_path_heading_east", {9, 0.5, 0, 0}, true, M_PI / 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct BlockCase {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "engine/core/math.h"
 #include "support/engine_fixture.h"
 #include "support/recorder.h"
@@ -194,6 +196,27 @@ TEST_F(SceneObjectTest, CachedWorldRotationFollowsEveryAncestor) {
   EXPECT_TRUE(approxEqual(leaf.transform().localEuler(), {0, 60, 0}));
 }
 
+// The inverse matrix is cached too: world points are read back into local space after any ancestor moved, and a
+// child placed in world space under a moved parent lands where it was asked to.
+TEST_F(SceneObjectTest, WorldToLocalFollowsEveryAncestor) {
+  SceneObject& root = scene().createObject("root");
+  SceneObject& middle = root.createChild("middle");
+  SceneObject& leaf = middle.createChild("leaf");
+  middle.transform().setLocalPosition({1, 0, 0});
+  EXPECT_TRUE(approxEqual(middle.transform().inverseTransformPoint({1, 0, 3}), {0, 0, 3}));
+  root.transform().setEuler({0, 90, 0});
+  EXPECT_TRUE(approxEqual(middle.transform().inverseTransformPoint({0, 0, -1}), {0, 0, 0}));
+  root.transform().setLocalScale({2, 2, 2});
+  EXPECT_TRUE(approxEqual(middle.transform().inverseTransformPoint({2, 0, -2}), {0, 0, 1}));
+  leaf.transform().setPositionAndRotation({5, 1, -2}, fromEuler({0, 180, 0}));
+  EXPECT_TRUE(approxEqual(leaf.transform().position(), {5, 1, -2}));
+  EXPECT_TRUE(approxEqual(leaf.transform().euler(), {0, 180, 0}));
+  middle.transform().setLocalPosition({0, 0, 0});
+  leaf.transform().setPositionAndRotation({5, 1, -2}, fromEuler({0, 45, 0}));
+  EXPECT_TRUE(approxEqual(leaf.transform().position(), {5, 1, -2}));
+  EXPECT_TRUE(approxEqual(leaf.transform().forward(), {std::sqrt(0.5f), 0, std::sqrt(0.5f)}));
+}
+
 class CountingWatcher : public TransformWatcher {
  public:
   void transformChanged(const Transform& transform) override { seen.push_back(transform.object().name()); }
@@ -232,6 +255,19 @@ TEST_F(SceneObjectTest, ComponentLookupsWalkTheHierarchy) {
   child.setActive(false);
   EXPECT_EQ(root.getComponentInChildren<Recorder>(), nullptr);
   EXPECT_EQ(root.getComponentInChildren<Recorder>(true), &deep);
+}
+
+// Lookups are remembered, "none" included, until the object gains a component; the first match stays the answer.
+TEST_F(SceneObjectTest, AComponentAddedAfterALookupIsFoundByTheNextOne) {
+  SceneObject& object = scene().createObject("object");
+  EXPECT_EQ(object.getComponent<Recorder>(), nullptr);
+  EXPECT_EQ(object.getComponent<Behaviour>(), nullptr);
+  Recorder& first = addRecorder(object, "first");
+  EXPECT_EQ(object.getComponent<Recorder>(), &first);
+  addRecorder(object, "second");
+  EXPECT_EQ(object.getComponent<Behaviour>(), &first);
+  EXPECT_EQ(object.getComponent<Recorder>(), &first);
+  EXPECT_EQ(object.getComponents<Recorder>().size(), 2u);
 }
 
 }  // namespace

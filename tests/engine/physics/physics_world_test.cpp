@@ -98,5 +98,25 @@ TEST_F(Raycasts, ForgetCollidersThatLeft) {
   EXPECT_TRUE(world().raycast({0, 10, 0}, {0, -1, 0}, 20.f, hit));
 }
 
+// More resting contacts than the world's pools hold at first (512 manifolds, 1,024 collision algorithms): the rest
+// come from the heap, and every crate still stands on the floor.
+class PhysicsWorldPools : public PhysicsSceneFixture {};
+
+TEST_F(PhysicsWorldPools, HoldMoreContactsThanTheirFirstSize) {
+  constexpr int kSide = 24;  // 576 crates, each with one manifold and two collision algorithms against the floor
+  std::string objects = R"({"objects": [{"name": "floor", "position": [0, -0.5, 0], "components": [)"
+                        R"({"type": "BoxCollider", "size": [200, 1, 200]}]})";
+  for (int i = 0; i < kSide * kSide; ++i) {
+    objects += R"(, {"name": "crate)" + std::to_string(i) + R"(", "position": [)" + std::to_string(i % kSide * 2) +
+               ", 0.5, " + std::to_string(i / kSide * 2) +
+               R"(], "components": [{"type": "RigidBody"}, {"type": "BoxCollider"}]})";
+  }
+  loadScene("Crates", objects + "]}");
+  physicsSteps(30);
+  for (int i = 0; i < kSide * kSide; ++i) {
+    EXPECT_NEAR(object("crate" + std::to_string(i)).transform().position().y, 0.5f, 0.02f) << i;
+  }
+}
+
 }  // namespace
 }  // namespace curbside::test

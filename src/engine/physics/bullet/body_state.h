@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/physics/bullet/body_motion.h"
 #include "engine/physics/bullet/collision_owner.h"
+#include "engine/physics/bullet/padded_bounds.h"
 
 namespace curbside {
 
@@ -50,6 +52,7 @@ class BodyState final : public CollisionOwner {
   bool inWorld = false;
   std::vector<btActionInterface*> actions;  // added to the world while the body is in it and dynamic
   std::uint64_t seenVersion = 0;            // of the object's transform when the body last matched it
+  PaddedBounds padded;                      // a kinematic body's broadphase bounds
 
  private:
   btTransform partPose(const Collider& collider) const;
@@ -57,7 +60,7 @@ class BodyState final : public CollisionOwner {
 
   RigidBody* owner_;
   btCompoundShape shape_;
-  btDefaultMotionState motion_;
+  BodyMotion motion_;
   btRigidBody body_;
   std::vector<Collider*> parts_;  // parts_[i] is child i of shape_
   bool massStale_ = true;

@@ -47,10 +47,22 @@ constexpr btScalar kWakeReach = 0.05f;  // m
 
 }  // namespace
 
+// Bullet's default pools hold 4,096 contact manifolds and as many collision algorithms, and clearing them is most of
+// what building a world costs, at every level load. The busiest level with any vehicle has needed 109 manifolds and
+// 222 algorithms at once; a pool that runs out takes the rest from the heap.
+btDefaultCollisionConstructionInfo BulletWorld::poolSizes() {
+  btDefaultCollisionConstructionInfo sizes;
+  sizes.m_defaultMaxPersistentManifoldPoolSize = 512;
+  sizes.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+  return sizes;
+}
+
 BulletWorld::BulletWorld() {
   world_.setGravity(btVector3(0, -kStandardGravity, 0));
-  // Bounds of static things are refreshed only when they move (prepare() does it); Bullet refreshes the rest.
+  // Bounds of static things and kinematic bodies are refreshed only when they move (prepare() does it); Bullet
+  // refreshes the rest.
   world_.setForceUpdateAllAabbs(false);
+  world_.keepKinematicBounds();
 }
 
 BulletWorld::~BulletWorld() = default;
@@ -102,6 +114,7 @@ void BulletWorld::placeTrigger(ColliderState& state) {
   // leaves its bounds alone, and they are refreshed only when it moves.
   object->forceActivationState(ISLAND_SLEEPING);
   state.triggerObject = std::move(object);
+  state.padded.reset();
   state.followMoves(moved_);
   state.role = ColliderState::Role::Trigger;
 }
@@ -183,6 +196,8 @@ void BulletWorld::insert(BodyState& state) {
   body.setSleepingThresholds(kRestingSpeed, kRestingTurningSpeed);
   body.forceActivationState(group == collision::kDynamic ? ACTIVE_TAG : DISABLE_DEACTIVATION);
   body.setDeactivationTime(0);
+  state.padded.reset();
+  if (kinematic) world_.updateSingleAabb(&body);
   if (!kinematic) {
     for (btActionInterface* action : state.actions) world_.addAction(action);
   }
@@ -193,7 +208,7 @@ void BulletWorld::insert(BodyState& state) {
 void BulletWorld::extract(BodyState& state) {
   if (!state.inWorld) return;
   const btBroadphaseProxy& proxy = *state.body().getBroadphaseHandle();
-  wakeBodiesIn({proxy.m_aabbMin, proxy.m_aabbMax});
+  wakeBodiesIn(state.owner().isKinematic() ? broadphaseBounds(state.body()) : Bounds{proxy.m_aabbMin, proxy.m_aabbMax});
   joints_.release(state);
   for (btActionInterface* action : state.actions) world_.removeAction(action);
   world_.removeRigidBody(&state.body());
@@ -228,7 +243,8 @@ void BulletWorld::prepare() {
     if (!body->massStale()) continue;
     body->applyMass();
     body->body().activate(true);
-    world_.updateSingleAabb(&body->body());
+    body->padded.reset();
+    refreshBounds(*body);
   }
   followMovedColliders();
   // A rebuilt static compound has lost its contacts with sleeping bodies, and Bullet finds no new ones for them: they
@@ -247,7 +263,7 @@ void BulletWorld::followMovedColliders() {
       wakeBodiesIn(statics_.move(*state));
     } else {
       state->triggerObject->setWorldTransform(volumePose(state->collider));
-      world_.updateSingleAabb(state->triggerObject.get());
+      keepBounds(state->padded, *state->triggerObject);
     }
   }
   moved_.clear();
@@ -258,6 +274,10 @@ void BulletWorld::followMovedColliders() {
 void BulletWorld::reshape(BodyState& body, bool shapeChanged) {
   if (!body.inWorld) return;
   body.body().activate(true);
+  if (body.owner().isKinematic()) {
+    body.padded.reset();
+    refreshBounds(body);
+  }
   if (!shapeChanged) return;
   world_.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(body.body().getBroadphaseHandle(),
                                                                          world_.getDispatcher());
@@ -293,8 +313,22 @@ void BulletWorld::followBodies() {
       state->teleport(pose);
       state->body().activate(true);
     }
-    world_.updateSingleAabb(&state->body());
+    refreshBounds(*state);
   }
+}
+
+// Dynamic bodies take Bullet's bounds; kinematic ones reach ahead of their moves.
+void BulletWorld::refreshBounds(BodyState& body) {
+  if (body.owner().isKinematic()) {
+    keepBounds(body.padded, body.body());
+  } else {
+    world_.updateSingleAabb(&body.body());
+  }
+}
+
+void BulletWorld::keepBounds(PaddedBounds& bounds, btCollisionObject& object) {
+  if (!bounds.follow(broadphaseBounds(object))) return;
+  broadphase_.setAabb(object.getBroadphaseHandle(), bounds.padded().min, bounds.padded().max, &dispatcher_);
 }
 
 // A sleeping body has not moved, and leaving its object alone spares every system that watches it.

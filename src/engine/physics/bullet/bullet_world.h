@@ -62,6 +62,7 @@ class BulletWorld {
   bool castRay(const RayQuery& query, RayQueryHit& hit);
 
  private:
+  static btDefaultCollisionConstructionInfo poolSizes();
   void place(ColliderState& collider);
   void placeTrigger(ColliderState& collider);
   void unplace(ColliderState& collider);
@@ -74,11 +75,13 @@ class BulletWorld {
   void followBodies();
   void writeBack();
   void reshape(BodyState& body, bool shapeChanged);
+  void refreshBounds(BodyState& body);
+  void keepBounds(PaddedBounds& bounds, btCollisionObject& object);
   void wakeBodiesIn(const Bounds& bounds);
   void wakeAllBodies();
 
   ContactTracker tracker_;
-  btDefaultCollisionConfiguration configuration_;
+  btDefaultCollisionConfiguration configuration_{poolSizes()};
   PairDispatcher dispatcher_{configuration_, tracker_};
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;

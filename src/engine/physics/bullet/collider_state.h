@@ -8,6 +8,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/physics/bullet/collision_owner.h"
+#include "engine/physics/bullet/padded_bounds.h"
 
 namespace curbside {
 
@@ -49,6 +50,7 @@ class ColliderState final : public CollisionOwner, public TransformWatcher {
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> triggerObject;
   int staticIndex = -1;  // position among the static geometry's entries
+  PaddedBounds padded;   // a trigger's broadphase bounds
 
  private:
   std::vector<ColliderState*>* moveQueue_ = nullptr;

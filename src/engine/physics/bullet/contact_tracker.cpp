@@ -95,7 +95,8 @@ void ContactTracker::settleOverlaps() {
 void ContactTracker::settleTouches() {
   std::sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
   // One report per pair of colliders; a pair met through several manifolds adds up its impulse.
-  std::vector<Touch> merged;
+  std::vector<Touch>& merged = mergedTouches_;
+  merged.clear();
   for (const Touch& touch : touches_) {
     if (!merged.empty() && merged.back().key == touch.key) {
       merged.back().impulse += touch.impulse;
@@ -124,7 +125,8 @@ void ContactTracker::endStep() {
     if (!overlap.dead) previousOverlaps_.push_back(overlap);
   }
   // Both lists are sorted by key: the step's touches start afresh, the others count one more step apart.
-  std::vector<HeldTouch> held;
+  std::vector<HeldTouch>& held = nextHeldTouches_;
+  held.clear();
   auto previous = heldTouches_.begin();
   const auto keepApart = [&](HeldTouch apart) {
     if (++apart.stepsApart <= kHoldSteps) held.push_back(apart);

@@ -80,6 +80,10 @@ class ContactTracker {
   };
   bool held(const Key& key) const;
   std::vector<HeldTouch> heldTouches_;
+  // Where each step builds its merged touches and next held touches before swapping them in; kept so that a step
+  // allocates nothing once the lists have grown.
+  std::vector<Touch> mergedTouches_;
+  std::vector<HeldTouch> nextHeldTouches_;
 };
 
 }  // namespace curbside

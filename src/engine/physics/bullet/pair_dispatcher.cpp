@@ -59,8 +59,11 @@ void PairDispatcher::testTriggerPair(const btCollisionObject& trigger, const btC
   const btTransform& triggerPose = trigger.getWorldTransform();
   const btCollisionShape& otherShape = *other.getCollisionShape();
   if (!otherShape.isCompound()) {
+    // Moving triggers and kinematic bodies pair while their broadphase bounds, which reach ahead, meet.
     Collider* collider = CollisionOwner::colliderOf(other, -1);
-    if (collider && shapesOverlap(triggerShape, triggerPose, otherShape, other.getWorldTransform())) {
+    const btTransform& otherPose = other.getWorldTransform();
+    if (collider && boundsOverlap(triggerShape, triggerPose, otherShape, otherPose) &&
+        shapesOverlap(triggerShape, triggerPose, otherShape, otherPose)) {
       tracker_->noteOverlap(triggerCollider->state(), collider->state());
     }
     return;

@@ -6,17 +6,12 @@
 #include <vector>
 
 #include "engine/physics/bullet/collision_owner.h"
+#include "engine/physics/bullet/padded_bounds.h"
 #include "engine/physics/bullet/static_pair_filter.h"
 
 namespace curbside {
 
 class ColliderState;
-
-// An axis-aligned box in world coordinates, m.
-struct Bounds {
-  btVector3 min;
-  btVector3 max;
-};
 
 // Every static collider of the world as children of one static compound object. Bullet walks every collision object
 // several times per step; thousands of static boxes as objects of their own would cost more than the rest of the

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "engine/physics/bullet/body_motion.h"
 #include "support/same_bits.h"
 
 namespace curbside::test {
@@ -14,10 +16,11 @@ constexpr btScalar kStep = 0.02f;
 
 // Boxes dropped in a heap, a ball thrown into it, a kinematic slab moved through its motion state as the physics
 // world moves one, and, when `swept`, a small fast ball with a swept-collision threshold shot at a thin wall. Built
-// on Bullet's own dynamics world or on ours.
+// on Bullet's own dynamics world with its default motion states, or on ours with the physics world's. The slab
+// slides straight, turns as it slides, slides straight again at its new heading, stands still, and slides on.
 class Heap {
  public:
-  Heap(bool ours, bool swept) {
+  Heap(bool ours, bool swept) : ours_(ours) {
     world_ = ours ? std::make_unique<DynamicsWorld>(&dispatcher_, &broadphase_, &solver_, &configuration_)
                   : std::make_unique<btDiscreteDynamicsWorld>(&dispatcher_, &broadphase_, &solver_, &configuration_);
     world_->setGravity(btVector3(0, -9.81f, 0));
@@ -43,7 +46,9 @@ class Heap {
   }
 
   void step(int at) {
-    const btTransform slab(btQuaternion(btVector3(0, 1, 0), 0.02f * at), btVector3(-3 + 0.03f * at, 0.1f, 3));
+    const int moving = at < 140 ? at : at < 160 ? 140 : at - 20;
+    const btScalar heading = 0.02f * static_cast<btScalar>(std::clamp(at, 50, 100) - 50);
+    const btTransform slab(btQuaternion(btVector3(0, 1, 0), heading), btVector3(-3 + 0.03f * moving, 0.1f, 3));
     slab_->getMotionState()->setWorldTransform(slab);
     slab_->setWorldTransform(slab);
     world_->stepSimulation(kStep, 1, kStep);
@@ -61,19 +66,26 @@ class Heap {
   btRigidBody& add(btScalar mass, btCollisionShape* shape, const btVector3& at) {
     btVector3 inertia(0, 0, 0);
     if (mass > 0) shape->calculateLocalInertia(mass, inertia);
-    motions_.push_back(std::make_unique<btDefaultMotionState>(btTransform(btQuaternion::getIdentity(), at)));
+    const btTransform pose(btQuaternion::getIdentity(), at);
+    if (ours_) {
+      motions_.push_back(std::make_unique<BodyMotion>());
+      motions_.back()->setWorldTransform(pose);
+    } else {
+      motions_.push_back(std::make_unique<btDefaultMotionState>(pose));
+    }
     bodies_.push_back(std::make_unique<btRigidBody>(mass, motions_.back().get(), shape, inertia));
     world_->addRigidBody(bodies_.back().get());
     return *bodies_.back();
   }
 
+  bool ours_;
   btDefaultCollisionConfiguration configuration_;
   btCollisionDispatcher dispatcher_{&configuration_};
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   std::vector<std::unique_ptr<btCollisionShape>> shapes_;
-  std::vector<std::unique_ptr<btDefaultMotionState>> motions_;
+  std::vector<std::unique_ptr<btMotionState>> motions_;
   std::vector<std::unique_ptr<btRigidBody>> bodies_;
   btRigidBody* slab_ = nullptr;
   btRigidBody* bullet_ = nullptr;
