@@ -22,25 +22,25 @@ struct GroundPoint {
   double x, z;
 };
 
-// Where the middle of the body passes over the path ahead: worked out once for every mover and every moment.
-std::vector<GroundPoint> middlesAhead(const PathFollower& follower, const DrivenVehicle& vehicle) {
-  const std::vector<PathPoint>& points = follower.points();
-  std::size_t end = follower.nearest();
-  while (end < points.size() && follower.distanceTo(end) < kLookAhead) ++end;
-  std::vector<GroundPoint> middles;
-  middles.reserve(end - follower.nearest());
-  for (std::size_t i = follower.nearest(); i < end; ++i) {
-    const PlanarPose& at = points[i].pose;
-    const GroundAxes& axes = follower.axes(i);
-    middles.push_back({at.x + axes.fwdX * vehicle.middle, at.z + axes.fwdZ * vehicle.middle});
-  }
-  return middles;
+// Where the middle of the body passes over point `index` of the path.
+GroundPoint middleAt(const PathFollower& follower, std::size_t index, const DrivenVehicle& vehicle) {
+  const PlanarPose& at = follower.points()[index].pose;
+  const GroundAxes& axes = follower.axes(index);
+  return {at.x + axes.fwdX * vehicle.middle, at.z + axes.fwdZ * vehicle.middle};
 }
 
 // The box around some points on the ground. Most movers stay well away from the box around the path ahead, and
 // one look at it tells so for all the path's points at once.
 struct Bounds {
-  double least[2], most[2];
+  double least[2] = {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+  double most[2] = {-std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+
+  void take(const GroundPoint& point) {
+    least[0] = std::min(least[0], point.x);
+    least[1] = std::min(least[1], point.z);
+    most[0] = std::max(most[0], point.x);
+    most[1] = std::max(most[1], point.z);
+  }
 
   // Whether (x, z) may lie within `distance` of a point inside. Rounding keeps the order of differences, so a
   // difference to the box's edge that is longer than `distance` says the same of the difference to every point.
@@ -50,16 +50,18 @@ struct Bounds {
   }
 };
 
-Bounds boundsOf(const std::vector<GroundPoint>& points) {
-  constexpr double kFar = std::numeric_limits<double>::infinity();
-  Bounds bounds{{kFar, kFar}, {-kFar, -kFar}};
-  for (const GroundPoint& point : points) {
-    bounds.least[0] = std::min(bounds.least[0], point.x);
-    bounds.least[1] = std::min(bounds.least[1], point.z);
-    bounds.most[0] = std::max(bounds.most[0], point.x);
-    bounds.most[1] = std::max(bounds.most[1], point.z);
+// The points of the path ahead that are kept clear, and the box round their middles: one pass, nothing stored.
+struct Ahead {
+  std::size_t first, end;
+  Bounds middles;
+};
+
+Ahead aheadOf(const PathFollower& follower, const DrivenVehicle& vehicle) {
+  Ahead ahead{follower.nearest(), follower.nearest(), {}};
+  for (; ahead.end < follower.points().size() && follower.distanceTo(ahead.end) < kLookAhead; ++ahead.end) {
+    ahead.middles.take(middleAt(follower, ahead.end, vehicle));
   }
-  return bounds;
+  return ahead;
 }
 
 }  // namespace
@@ -116,14 +118,14 @@ const char* controlFor(vehicle::IndicatorState state) {
 
 bool mustGiveWay(const std::vector<Mover>& movers, const PathFollower& follower, const DrivenVehicle& vehicle) {
   if (movers.empty()) return false;
-  const std::vector<GroundPoint> middles = middlesAhead(follower, vehicle);
-  const Bounds bounds = boundsOf(middles);
+  const Ahead ahead = aheadOf(follower, vehicle);
   for (const Mover& mover : movers) {
     for (double t = 0.0; t <= kForesight; t += kForesightStep) {
       const double x = mover.x + mover.velocityX * t;
       const double z = mover.z + mover.velocityZ * t;
-      if (!bounds.within(x, z, kClearance)) continue;
-      for (const GroundPoint& middle : middles) {
+      if (!ahead.middles.within(x, z, kClearance)) continue;
+      for (std::size_t i = ahead.first; i < ahead.end; ++i) {
+        const GroundPoint middle = middleAt(follower, i, vehicle);
         if (shorterThan(x - middle.x, z - middle.z, kClearance)) return true;
       }
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
 
 namespace curbside::app {
@@ -23,6 +22,7 @@ DistanceField::DistanceField(const ObstacleMap& map, double goalX, double goalZ,
   columns_ = std::max(1, static_cast<int>(std::ceil(2.0 * area.halfX / cell)));
   rows_ = std::max(1, static_cast<int>(std::ceil(2.0 * area.halfZ / cell)));
   cell_ = cell;
+  band_ = cell * (1.0 - 1e-6);  // far more than rounding: a step never lands in its own band
   stride_ = columns_ + 2;
   for (int c = 0; c < columns_; ++c) mapColumns_.push_back(map.columnsAround(left_ + (c + 0.5) * cell, clearance));
   for (int r = 0; r < rows_; ++r) mapRows_.push_back(map.rowsAround(bottom_ + (r + 0.5) * cell, clearance));
@@ -32,11 +32,12 @@ DistanceField::DistanceField(const ObstacleMap& map, double goalX, double goalZ,
     const auto row = cells_.begin() + (r + 1) * stride_;
     std::fill(row + 1, row + 1 + columns_, Cell::Unknown);
   }
-  distances_.assign(count, std::numeric_limits<double>::infinity());
+  distances_.assign(count, kUnreached);
   goal_ = cellOf(goalX, goalZ);
   if (goal_ < 0) return;
   distances_[static_cast<std::size_t>(goal_)] = 0.0;
-  frontier_.push_back({0.0, goal_});
+  bands_[0].push_back({0.0, goal_});
+  waiting_ = 1;
 }
 
 int DistanceField::cellOf(double x, double z) const {
@@ -55,29 +56,31 @@ bool DistanceField::lookUp(int index) const {
   return !near;
 }
 
-void DistanceField::settleNext() const {
-  std::pop_heap(frontier_.begin(), frontier_.end(), std::greater<>());
-  const Entry nearest = frontier_.back();
-  frontier_.pop_back();
-  const std::size_t at = static_cast<std::size_t>(nearest.cell);
-  if (cells_[at] == Cell::Settled || nearest.distance > distances_[at]) return;
-  cells_[at] = Cell::Settled;
+void DistanceField::takeNextBand() const {
   const double diagonal = std::sqrt(2.0) * cell_;
   const struct {
     int offset;
     double length;
   } neighbours[] = {{-stride_ - 1, diagonal}, {-stride_, cell_}, {-stride_ + 1, diagonal}, {-1, cell_}, {1, cell_},
                     {stride_ - 1, diagonal},  {stride_, cell_},  {stride_ + 1, diagonal}};
-  for (const auto& neighbour : neighbours) {
-    const int next = nearest.cell + neighbour.offset;
-    if (!open(next)) continue;
-    const double through = nearest.distance + neighbour.length;
-    double& known = distances_[static_cast<std::size_t>(next)];
-    if (known <= through) continue;
-    known = through;
-    frontier_.push_back({through, next});
-    std::push_heap(frontier_.begin(), frontier_.end(), std::greater<>());
+  std::vector<Entry>& taken = bands_[done_ % kOpenBands];
+  for (const Entry& entry : taken) {
+    // A cell reached again on a shorter way is in a band twice; the longer way is left.
+    if (entry.distance != distances_[static_cast<std::size_t>(entry.cell)]) continue;
+    for (const auto& neighbour : neighbours) {
+      const int next = entry.cell + neighbour.offset;
+      if (!open(next)) continue;
+      const double through = entry.distance + neighbour.length;
+      double& reached = distances_[static_cast<std::size_t>(next)];
+      if (reached <= through) continue;
+      reached = through;
+      bands_[bandOf(through) % kOpenBands].push_back({through, next});
+      ++waiting_;
+    }
   }
+  waiting_ -= taken.size();
+  taken.clear();
+  ++done_;
 }
 
 double DistanceField::at(double x, double z) const {
@@ -86,8 +89,8 @@ double DistanceField::at(double x, double z) const {
   // The goal's own cell is reached whatever stands in it; any other closed cell never is.
   if (index != goal_ && !open(index)) return -1.0;
   const std::size_t at = static_cast<std::size_t>(index);
-  while (cells_[at] != Cell::Settled && !frontier_.empty()) settleNext();
-  return cells_[at] == Cell::Settled ? distances_[at] : -1.0;
+  while (!known(at) && waiting_ > 0) takeNextBand();
+  return distances_[at] < kUnreached ? distances_[at] : -1.0;
 }
 
 }  // namespace curbside::app

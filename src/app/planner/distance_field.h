@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "app/planner/obstacle_map.h"
@@ -12,8 +13,10 @@ namespace curbside::app {
 // still is, so that it explores toward the goal around walls instead of into them.
 //
 // The grid is worked out from the goal outward only as far as it is asked: a search that finds its way early asks
-// for the cells near the goal, and the rest of its area is never looked at. A cell's distance, once known, is the
-// one a grid worked out whole would hold: the shortest way to each cell does not depend on the order cells are
+// for the cells near the goal, and the rest of its area is never looked at. Cells are taken in bands of distance a
+// little narrower than a cell: a step to a neighbour is never shorter than a cell, so a cell's way is known once
+// every nearer band is done, and the cells of one band can be taken in any order. A cell's distance, once known, is
+// the one a grid worked out whole would hold: the shortest way to each cell does not depend on the order cells are
 // taken in.
 class DistanceField {
  public:
@@ -24,11 +27,10 @@ class DistanceField {
   double at(double x, double z) const;
 
  private:
-  enum class Cell : char { Unknown, Open, Closed, Settled };
+  enum class Cell : char { Unknown, Open, Closed };
   struct Entry {
     double distance;
     int cell;
-    bool operator>(const Entry& other) const { return distance > other.distance; }
   };
 
   int cellOf(double x, double z) const;
@@ -38,8 +40,16 @@ class DistanceField {
     return known == Cell::Unknown ? lookUp(cell) : known != Cell::Closed;
   }
   bool lookUp(int cell) const;
-  // Takes the nearest cell not yet settled from the frontier: its distance is final; its neighbours' may shrink.
-  void settleNext() const;
+  long bandOf(double distance) const { return static_cast<long>(distance / band_); }
+  // Whether the cell's way is known: it is reached, and every band up to its own is done.
+  bool known(std::size_t cell) const { return distances_[cell] < kUnreached && bandOf(distances_[cell]) < band(); }
+  long band() const { return done_; }
+  // Takes the nearest band that is not done: its cells' ways are known; their neighbours' may shrink.
+  void takeNextBand() const;
+
+  static constexpr double kUnreached = std::numeric_limits<double>::infinity();
+  // A step reaches at most two bands on (a diagonal is 1.42 cells), so three bands are open at once.
+  static constexpr int kOpenBands = 3;
 
   const ObstacleMap* map_;
   double clearance_;
@@ -54,8 +64,11 @@ class DistanceField {
   std::vector<ObstacleMap::Span> mapRows_;     // per row
   // Worked out as far as asked: at() stays a question, the answers it finds are kept.
   mutable std::vector<Cell> cells_;
-  mutable std::vector<double> distances_;  // infinite until reached
-  mutable std::vector<Entry> frontier_;    // a heap, nearest first
+  double band_ = 0.5;                             // m of distance per band: a hair less than a cell
+  mutable std::vector<double> distances_;         // infinite until reached
+  mutable std::vector<Entry> bands_[kOpenBands];  // the cells reached in each open band, by band % kOpenBands
+  mutable long done_ = 0;                         // bands done
+  mutable std::size_t waiting_ = 0;               // entries in the open bands
 };
 
 }  // namespace curbside::app

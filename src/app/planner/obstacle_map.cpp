@@ -89,6 +89,7 @@ ObstacleMap::ObstacleMap(std::vector<GroundBox> obstacles, const GroundBox& area
     const double radius = boundingRadius(box);
     const Span columns = columnsAround(box.centre.x, radius);
     const Span rows = rowsAround(box.centre.z, radius);
+    registered_.push_back({columns, rows});
     for (int r = rows.first; r <= rows.last; ++r) {
       for (int c = columns.first; c <= columns.last; ++c) cells_[cellIndex(c, r)].push_back(i);
     }
@@ -116,6 +117,8 @@ bool ObstacleMap::anyIn(Span columns, Span rows, Test&& test) const {
   for (int r = rows.first; r <= rows.last; ++r) {
     for (int c = columns.first; c <= columns.last; ++c) {
       for (std::uint32_t i : cells_[cellIndex(c, r)]) {
+        const Cells& in = registered_[i];
+        if (c != std::max(in.columns.first, columns.first) || r != std::max(in.rows.first, rows.first)) continue;
         if (test(obstacles_[i], axes_[i], i < solid_)) return true;
       }
     }

@@ -108,6 +108,9 @@ void GlRenderer::draw(Engine& engine, glm::ivec2 screenSize) {
     return;
   }
   drawView(frame, *frame.screenCamera, screenSize);
+  // The world is complete: handed to the driver now, a software rasteriser fills it while the UI is laid out and
+  // drawn over it, instead of after it, at the swap.
+  glFlush();
 }
 
 GlRenderer::View GlRenderer::cameraView(const Camera& camera, glm::ivec2 size) {

@@ -18,11 +18,11 @@
   "};\n"
 
 // The grading shared by surfaces and sky: data colours are sRGB, light adds up in linear values, and the sum is
-// exposed, tone mapped (a fit of the filmic ACES curve) and encoded back to sRGB. Ungraded scenes pass through.
+// exposed, tone mapped (a fit of the filmic ACES curve) and encoded back to sRGB. Only the shaders of a graded view
+// use it (the surfaces built with GRADED, the sky, which only a graded view has), so it asks no uniform whether to.
 #define CURBSIDE_GRADE                                                                 \
-  "vec3 decode(vec3 c) { return uGrade.y > 0.5 ? pow(c, vec3(2.2)) : c; }\n"           \
+  "vec3 decode(vec3 c) { return pow(c, vec3(2.2)); }\n"                                \
   "vec3 encode(vec3 c) {\n"                                                            \
-  "  if (uGrade.y < 0.5) return c;\n"                                                  \
   "  c *= uGrade.x;\n"                                                                 \
   "  c = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);\n" \
   "  return pow(c, vec3(1.0 / 2.2));\n"                                                \

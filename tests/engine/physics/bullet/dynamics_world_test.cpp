@@ -91,6 +91,30 @@ class Heap {
   btRigidBody* bullet_ = nullptr;
 };
 
+// The physics world's motion state hands back, to the bit, what Bullet's default one does for the same pose: poses
+// with zeros of both signs, turned about one axis (whose bases hold zeros) and about a slanted one.
+TEST(BodyMotion, HandsBackWhatBulletsDefaultMotionStateDoes) {
+  const btScalar negativeZero = -btScalar(0);
+  const btTransform poses[] = {
+      btTransform::getIdentity(),
+      btTransform(btQuaternion(btVector3(0, 1, 0), 0.7f), btVector3(3, negativeZero, -2)),
+      btTransform(btQuaternion(btVector3(0, 1, 0), -2.5f), btVector3(negativeZero, 0, negativeZero)),
+      btTransform(btMatrix3x3(negativeZero, 1, 0, -1, negativeZero, negativeZero, 0, 0, 1), btVector3(1, 2, 3)),
+      btTransform(btQuaternion(btVector3(0.3f, 1, 0.2f).normalized(), 1.1f), btVector3(-40.5f, 0.25f, 17)),
+  };
+  for (const btTransform& pose : poses) {
+    btDefaultMotionState bullets;
+    BodyMotion ours;
+    bullets.setWorldTransform(pose);
+    ours.setWorldTransform(pose);
+    btTransform expected;
+    btTransform actual;
+    bullets.getWorldTransform(expected);
+    ours.getWorldTransform(actual);
+    EXPECT_TRUE(sameBits(actual, expected)) << pose.getOrigin().x();
+  }
+}
+
 class DynamicsWorldSteps : public ::testing::TestWithParam<bool> {};
 
 // Every body takes the same path to the bit as in Bullet's own world, with or without a body that sweeps; the
