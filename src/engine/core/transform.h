@@ -88,6 +88,7 @@ class Transform {
   mutable glm::mat4 world_{1.f};
   mutable glm::quat worldRotation_{1.f, 0.f, 0.f, 0.f};
   mutable bool worldDirty_ = true;
+  mutable bool rotationDirty_ = true;
   // The inverse of world_, worked out when first asked for after a change: a parent that stands still is asked for
   // it by every child placed in world space, frame after frame.
   mutable glm::mat4 worldInverse_{1.f};
