@@ -25,6 +25,7 @@ void ConstantMotion::onPhysicsStep() {
 
 void ConstantMotion::move(float seconds) {
   const Space space = localSpace ? Space::Local : Space::World;
+  const Transform::OneChange moveAndTurn(transform());
   transform().translate(velocity * seconds, space);
   transform().rotate(angularVelocity * seconds, space);
 }

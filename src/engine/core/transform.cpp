@@ -146,8 +146,22 @@ void Transform::changed() {
   positionDirty_ = true;
   rotationDirty_ = true;
   inverseDirty_ = true;
+  if (holdNotices_ > 0) {
+    noticeHeld_ = true;
+    return;
+  }
+  tellWatchersAndChildren();
+}
+
+void Transform::tellWatchersAndChildren() {
   for (TransformWatcher* watcher : watchers_) watcher->transformChanged(*this);
   for (const auto& child : owner_->children()) child->transform().changed();
+}
+
+Transform::OneChange::~OneChange() {
+  if (--transform_.holdNotices_ > 0 || !transform_.noticeHeld_) return;
+  transform_.noticeHeld_ = false;
+  transform_.tellWatchersAndChildren();
 }
 
 }  // namespace curbside

@@ -77,9 +77,24 @@ class Transform {
   void watch(TransformWatcher& watcher);
   void unwatch(TransformWatcher& watcher);
 
+  // Edits of one transform in a row heard as one change: watchers and children are told once, when the scope ends
+  // (a walker that turns to its point and steps towards it). This transform's own pose reads right in between; the
+  // poses of its descendants are brought up to date only at the end, so nothing below it is to be read meanwhile.
+  class OneChange {
+   public:
+    explicit OneChange(Transform& transform) : transform_(transform) { ++transform_.holdNotices_; }
+    ~OneChange();
+    OneChange(const OneChange&) = delete;
+    OneChange& operator=(const OneChange&) = delete;
+
+   private:
+    Transform& transform_;
+  };
+
  private:
   friend class SceneObject;
   void changed();
+  void tellWatchersAndChildren();
   void refreshWorld() const;
 
   SceneObject* owner_;
@@ -98,6 +113,8 @@ class Transform {
   mutable bool inverseDirty_ = true;
   std::uint64_t version_ = 0;
   std::vector<TransformWatcher*> watchers_;
+  int holdNotices_ = 0;      // open OneChange scopes
+  bool noticeHeld_ = false;  // a change came while they were open
 };
 
 }  // namespace curbside

@@ -281,6 +281,34 @@ TEST_F(SceneObjectTest, WatchersHearOfTheirOwnAndTheirAncestorsMovesUntilTheySto
   EXPECT_EQ(watcher.seen.size(), heard);
 }
 
+// Edits inside one OneChange reach watchers and children once, at the end, and the children then stand where the
+// last edit put the parent; the transform's own pose reads right in between.
+TEST_F(SceneObjectTest, EditsInOneChangeAreHeardOnceAtTheEnd) {
+  SceneObject& parent = scene().createObject("parent");
+  SceneObject& child = parent.createChild("child");
+  child.transform().setLocalPosition({0, 0, 1});
+  EXPECT_TRUE(approxEqual(child.transform().position(), {0, 0, 1}));
+  CountingWatcher watcher;
+  parent.transform().watch(watcher);
+  child.transform().watch(watcher);
+  {
+    const Transform::OneChange turnAndStep(parent.transform());
+    parent.transform().setEuler({0, 90, 0});
+    parent.transform().translate({0, 0, 2});
+    EXPECT_TRUE(approxEqual(parent.transform().position(), {2, 0, 0}));
+    parent.transform().translate({0, 0, 1});
+    EXPECT_TRUE(watcher.seen.empty());
+  }
+  EXPECT_THAT(watcher.seen, ElementsAre("parent", "child"));
+  EXPECT_TRUE(approxEqual(child.transform().position(), {4, 0, 0}));
+  parent.transform().setLocalPosition({0, 0, 0});
+  EXPECT_THAT(watcher.seen, ElementsAre("parent", "child", "parent", "child"));
+  { const Transform::OneChange nothing(parent.transform()); }
+  EXPECT_EQ(watcher.seen.size(), 4u);
+  parent.transform().unwatch(watcher);
+  child.transform().unwatch(watcher);
+}
+
 TEST_F(SceneObjectTest, ComponentLookupsWalkTheHierarchy) {
   SceneObject& root = scene().createObject("root");
   SceneObject& child = root.createChild("child");

@@ -29,9 +29,11 @@ void MyWayPoint::Move() {
 }
 
 void MyWayPoint::stepTowards(const SceneObject& point) {
-  transform().lookAt(point.transform().position());
+  Transform& own = transform();
+  const Transform::OneChange turnAndStep(own);
+  own.lookAt(point.transform().position());
   const float step = speed * static_cast<float>(engine().clock().deltaTime());
-  transform().setPosition(transform().position() + transform().forward() * step);
+  own.setPosition(own.position() + own.forward() * step);
 }
 
 SceneObject* MyWayPoint::target() const {
