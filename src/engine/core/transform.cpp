@@ -32,7 +32,24 @@ void Transform::setLocalScale(const glm::vec3& scale) {
   changed();
 }
 
-glm::vec3 Transform::position() const { return glm::vec3(localToWorld()[3]); }
+// The world matrix's last column without the rest of the matrix: most readers want the position alone. It is summed
+// as the matrix product sums that column, and the local translation enters as glm::translate leaves it (a -0 comes
+// out +0 there, hence the + 0.f), so this is the matrix's translation to the bit.
+glm::vec3 Transform::position() const {
+  if (positionDirty_) {
+    const glm::vec3 own = localPosition_ + 0.f;
+    const Transform* up = parent();
+    if (up) {
+      const glm::mat4& parentToWorld = up->localToWorld();
+      worldPosition_ =
+          glm::vec3(parentToWorld[0] * own.x + parentToWorld[1] * own.y + parentToWorld[2] * own.z + parentToWorld[3]);
+    } else {
+      worldPosition_ = own;
+    }
+    positionDirty_ = false;
+  }
+  return worldPosition_;
+}
 
 glm::quat Transform::rotation() const {
   if (rotationDirty_) {
@@ -126,6 +143,7 @@ void Transform::unwatch(TransformWatcher& watcher) { std::erase(watchers_, &watc
 void Transform::changed() {
   ++version_;
   worldDirty_ = true;
+  positionDirty_ = true;
   rotationDirty_ = true;
   inverseDirty_ = true;
   for (TransformWatcher* watcher : watchers_) watcher->transformChanged(*this);
