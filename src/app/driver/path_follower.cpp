@@ -1,6 +1,7 @@
 #include "app/driver/path_follower.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -72,19 +73,23 @@ PlanarPose PathFollower::along(double at) const {
 }
 
 double PathFollower::findNearest(const PlanarPose& rearAxle) {
-  const std::size_t searchEnd = std::min(last_, nearest_ + kSearchAhead);
+  const std::size_t first = nearest_;
+  const std::size_t count = std::min(last_, first + kSearchAhead) - first + 1;
   // The squares rule out the points that are clearly farther than the nearest; the distances decide among the rest.
+  std::array<double, kSearchAhead + 1> squares;
   double leastSquare = std::numeric_limits<double>::infinity();
-  for (std::size_t i = nearest_; i <= searchEnd; ++i)
-    leastSquare = std::min(leastSquare, squareOfDistance(points_[i].pose, rearAxle));
+  for (std::size_t i = 0; i < count; ++i) {
+    squares[i] = squareOfDistance(points_[first + i].pose, rearAxle);
+    leastSquare = std::min(leastSquare, squares[i]);
+  }
   const double candidate = leastSquare * (1.0 + 1e-9);
-  double best = distance(points_[nearest_].pose, rearAxle);
-  for (std::size_t i = nearest_ + 1; i <= searchEnd; ++i) {
-    if (!(squareOfDistance(points_[i].pose, rearAxle) <= candidate)) continue;
-    const double d = distance(points_[i].pose, rearAxle);
+  double best = distance(points_[first].pose, rearAxle);
+  for (std::size_t i = 1; i < count; ++i) {
+    if (!(squares[i] <= candidate)) continue;
+    const double d = distance(points_[first + i].pose, rearAxle);
     if (d < best) {
       best = d;
-      nearest_ = i;
+      nearest_ = first + i;
     }
   }
   return best;

@@ -177,8 +177,9 @@ void PlannedDriver::shift(const vehicle::VehicleController& vehicle) {
 }
 
 void PlannedDriver::follow(const vehicle::VehicleController& vehicle) {
-  const FollowStep step = follower_->follow(driven_.pose(vehicle));
-  if (step.status == FollowStep::Status::Drifted || stuck(vehicle)) return replan();
+  const PlanarPose at = driven_.pose(vehicle);
+  const FollowStep step = follower_->follow(at);
+  if (step.status == FollowStep::Status::Drifted || stuck(at)) return replan();
   if (step.status == FollowStep::Status::Arrived) return arrive(vehicle);
   const float speed = std::min(step.speed, keepWayRules(vehicle));
   steer(vehicle, step.steering);
@@ -286,9 +287,8 @@ void PlannedDriver::waitAtStopPoint(const vehicle::VehicleController& vehicle) {
   shiftPressedAt_.reset();
 }
 
-bool PlannedDriver::stuck(const vehicle::VehicleController& vehicle) {
+bool PlannedDriver::stuck(const PlanarPose& at) {
   // Progress, not the speedometer: wheels that creep against a wall still show a little speed.
-  const PlanarPose at = driven_.pose(vehicle);
   const double now = engine_.clock().time();
   if (!stillSince_ || std::hypot(at.x - stillAt_.x, at.z - stillAt_.z) > kStuckDistance) {
     stillSince_ = now;

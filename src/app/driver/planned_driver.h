@@ -80,7 +80,8 @@ class PlannedDriver {
   void finish();
   // The first bay shown that it has not parked in yet: hand-over bays come before the final bay.
   std::optional<Bay> nextBay() const;
-  bool stuck(const vehicle::VehicleController& vehicle);
+  // Whether the rear axle, now at `at`, has got nowhere for a while though the vehicle is driven.
+  bool stuck(const PlanarPose& at);
   void steer(const vehicle::VehicleController& vehicle, float wanted);
   void setPedals(bool throttle, bool brake);
   void holdStill(const vehicle::VehicleController& vehicle);

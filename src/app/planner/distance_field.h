@@ -42,8 +42,7 @@ class DistanceField {
   bool lookUp(int cell) const;
   long bandOf(double distance) const { return static_cast<long>(distance / band_); }
   // Whether the cell's way is known: it is reached, and every band up to its own is done.
-  bool known(std::size_t cell) const { return distances_[cell] < kUnreached && bandOf(distances_[cell]) < band(); }
-  long band() const { return done_; }
+  bool known(std::size_t cell) const { return distances_[cell] < kUnreached && bandOf(distances_[cell]) < done_; }
   // Takes the nearest band that is not done: its cells' ways are known; their neighbours' may shrink.
   void takeNextBand() const;
 
@@ -60,11 +59,11 @@ class DistanceField {
   int rows_ = 1;
   int stride_ = 3;  // cells from one row to the next: the grid has a closed border all round, never crossed
   int goal_ = -1;
+  double band_ = 0.5;                          // m of distance per band: a hair less than a cell
   std::vector<ObstacleMap::Span> mapColumns_;  // per column of the grid, the map's cells around it
   std::vector<ObstacleMap::Span> mapRows_;     // per row
   // Worked out as far as asked: at() stays a question, the answers it finds are kept.
   mutable std::vector<Cell> cells_;
-  double band_ = 0.5;                             // m of distance per band: a hair less than a cell
   mutable std::vector<double> distances_;         // infinite until reached
   mutable std::vector<Entry> bands_[kOpenBands];  // the cells reached in each open band, by band % kOpenBands
   mutable long done_ = 0;                         // bands done

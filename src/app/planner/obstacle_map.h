@@ -70,14 +70,19 @@ class ObstacleMap {
   };
   static bool overlap(const GroundBox& a, const BoxAxes& axesA, const GroundBox& b, const BoxAxes& axesB);
 
-  // Whether `test(box, axes, solid)` holds for an obstacle registered in one of the cells.
+  // Whether `test(box, axes, solid)` holds for an obstacle registered in one of the cells. An obstacle registered
+  // in several of them is tested once, in the first.
   template <class Test>
   bool anyIn(Span columns, Span rows, Test&& test) const;
   std::size_t cellIndex(int column, int row) const { return static_cast<std::size_t>(row * columns_ + column); }
 
   std::vector<GroundBox> obstacles_;  // the solid ones first, then the lane edges
   std::vector<BoxAxes> axes_;         // per obstacle
-  std::size_t solid_ = 0;             // how many are solid
+  struct Cells {
+    Span columns, rows;
+  };
+  std::vector<Cells> registered_;  // per obstacle, the cells it is registered in
+  std::size_t solid_ = 0;          // how many are solid
   GroundBox area_;
   VehicleShape shape_;
   double clearance_;

@@ -20,6 +20,10 @@ bool Animator::hasParameter(std::string_view name) const {
 
 bool Animator::getBool(std::string_view name) const {
   if (warnUnknown(name)) return false;
+  return storedValue(name);
+}
+
+bool Animator::storedValue(std::string_view name) const {
   auto it = values_.find(name);
   return it != values_.end() && it->second;
 }
@@ -61,7 +65,8 @@ void Animator::onFrame() {
 int Animator::chooseState() const {
   for (std::size_t i = 0; i < states.size(); ++i) {
     const AnimatorState& state = states[i];
-    if (state.parameter.empty() || getBool(state.parameter) == state.value) return static_cast<int>(i);
+    // A state's own condition names a parameter by definition, so this runs every frame without asking if it is one.
+    if (state.parameter.empty() || storedValue(state.parameter) == state.value) return static_cast<int>(i);
   }
   return -1;
 }

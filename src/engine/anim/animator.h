@@ -56,6 +56,7 @@ class Animator : public Behaviour {
 
  private:
   int chooseState() const;
+  bool storedValue(std::string_view name) const;  // false when never set
   void enter(int state);
   void advance(double seconds);
   void applyPoses() const;

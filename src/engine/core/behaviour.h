@@ -38,6 +38,7 @@ enum Phase : std::uint32_t {
 // onQuit runs on every loaded behaviour when the game quits in an orderly way.
 class Behaviour : public Component {
  public:
+  Behaviour* asBehaviour() final { return this; }
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
   // Enabled, and its object active in the hierarchy.

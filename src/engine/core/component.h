@@ -4,6 +4,7 @@
 
 namespace curbside {
 
+class Behaviour;
 class Engine;
 class SceneObject;
 class Transform;
@@ -17,6 +18,9 @@ class Component : public Tracked {
   Transform& transform() const;
   Engine& engine() const;
   const TypeInfo& type() const { return *type_; }
+  // The behaviour this component is, or nullptr. Asked of every component whenever objects load, activate and go
+  // and whenever a whole scene's behaviours are walked, so it is one virtual call rather than a dynamic_cast.
+  virtual Behaviour* asBehaviour() { return nullptr; }
 
  private:
   friend class SceneObject;

@@ -24,7 +24,7 @@ std::string describe(const std::exception_ptr& error) {
 }  // namespace
 
 void reportFailure(Component& component, std::string_view call, const std::exception_ptr& error, AfterFailure after) {
-  auto* behaviour = dynamic_cast<Behaviour*>(&component);
+  auto* behaviour = component.asBehaviour();
   const bool disable = after == AfterFailure::Disable && behaviour && behaviour->enabled();
   std::string line = "'" + component.object().path() + "' " + component.type().name + "." + std::string(call) +
                      " failed: " + describe(error);

@@ -4,8 +4,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <typeindex>
-#include <unordered_map>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/app_services.h"
@@ -72,14 +71,23 @@ class Engine {
   S& addSystem(Args&&... args) {
     auto system = std::make_unique<S>(std::forward<Args>(args)...);
     S& added = *system;
-    systemsByType_[typeid(S)] = system.get();
     systems_.push_back(std::move(system));
+    systemTypes_.push_back(&typeid(S));
     return added;
   }
+  // Behaviours ask for their system every frame, and there are a handful: a walk comparing the addresses of the
+  // types' type_info beats hashing the type's name. A type whose type_info has a second copy (in another shared
+  // library) is still found by the comparison of names after. The newest of a type wins.
   template <class S>
   S* system() const {
-    auto it = systemsByType_.find(typeid(S));
-    return it == systemsByType_.end() ? nullptr : static_cast<S*>(it->second);
+    const std::type_info& wanted = typeid(S);
+    for (std::size_t i = systems_.size(); i-- > 0;) {
+      if (systemTypes_[i] == &wanted) return static_cast<S*>(systems_[i].get());
+    }
+    for (std::size_t i = systems_.size(); i-- > 0;) {
+      if (*systemTypes_[i] == wanted) return static_cast<S*>(systems_[i].get());
+    }
+    return nullptr;
   }
 
   // Queues work for step 1 of the next frame. Safe from any thread.
@@ -117,7 +125,7 @@ class Engine {
   std::vector<std::string> openedAddresses_;
   std::unique_ptr<AppServices> app_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
-  std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
+  std::vector<const std::type_info*> systemTypes_;  // of systems_, index by index
   std::unique_ptr<SceneManager> scenes_;
   std::vector<Ref<SceneObject>> destroyQueue_;
   std::mutex postedMutex_;

@@ -1,6 +1,8 @@
 #include "engine/core/math.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace curbside {
 
@@ -14,6 +16,14 @@ float degreesInCircle(float radians) { return repeat(glm::degrees(radians), 360.
 }  // namespace
 
 glm::quat fromEuler(glm::vec3 degrees) {
+  // A swing about x alone (a leg, a barrier arm, no turn at all): the product below then works out to
+  // (cos, sin + 0, +0, +0) of the half angle, to the bit, so it is given directly. Only exact +0 for the other two
+  // angles qualifies, and a finite pitch: a -0 or a NaN carries its sign or its NaN into the other components.
+  if (std::bit_cast<std::uint32_t>(degrees.y) == 0 && std::bit_cast<std::uint32_t>(degrees.z) == 0 &&
+      std::isfinite(degrees.x)) {
+    const float half = glm::radians(degrees.x) * 0.5f;
+    return glm::quat(std::cos(half), std::sin(half) + 0.f, 0.f, 0.f);
+  }
   const glm::quat yaw = glm::angleAxis(glm::radians(degrees.y), kWorldUp);
   const glm::quat pitch = glm::angleAxis(glm::radians(degrees.x), kWorldRight);
   const glm::quat roll = glm::angleAxis(glm::radians(degrees.z), kWorldForward);

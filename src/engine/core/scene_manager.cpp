@@ -14,7 +14,7 @@ constexpr float kReadProgress = 0.3f;
 void visitLoaded(const Scene& scene, const std::function<void(Behaviour&)>& visit) {
   std::function<void(const SceneObject&)> walk = [&](const SceneObject& object) {
     for (const auto& component : object.components()) {
-      if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()); behaviour && behaviour->isActiveAndEnabled()) {
+      if (auto* behaviour = component->asBehaviour(); behaviour && behaviour->isActiveAndEnabled()) {
         visit(*behaviour);
       }
     }

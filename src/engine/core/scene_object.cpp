@@ -97,7 +97,7 @@ Component& SceneObject::addComponent(const TypeInfo& type) {
   Component& component = *created;
   components_.push_back(std::move(created));
   found_.clear();
-  auto* behaviour = dynamic_cast<Behaviour*>(&component);
+  auto* behaviour = component.asBehaviour();
   if (behaviour) behaviour->phases_ = type.phases;
   if (behaviour && awake() && activeInHierarchy()) {
     behaviour->loaded_ = true;
@@ -111,7 +111,7 @@ void SceneObject::activationChanged(bool nowActive) {
   if (nowActive && deferred_) buildDeferred();
   // Index loops throughout: a behaviour may add components or children while it loads.
   for (std::size_t i = 0; i < components_.size(); ++i) {
-    auto* behaviour = dynamic_cast<Behaviour*>(components_[i].get());
+    auto* behaviour = components_[i]->asBehaviour();
     if (!behaviour) continue;
     if (nowActive && !behaviour->loaded_) {
       behaviour->loaded_ = true;
@@ -151,7 +151,7 @@ void SceneObject::destroyNow() {
 void SceneObject::tearDown() {
   for (const auto& child : children_) child->tearDown();
   for (const auto& component : components_) {
-    auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+    auto* behaviour = component->asBehaviour();
     if (!behaviour) continue;
     // Whatever these throw, the object still goes: a half-destroyed object would be worse.
     if (behaviour->live_) {

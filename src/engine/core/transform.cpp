@@ -32,10 +32,31 @@ void Transform::setLocalScale(const glm::vec3& scale) {
   changed();
 }
 
-glm::vec3 Transform::position() const { return glm::vec3(localToWorld()[3]); }
+// The world matrix's last column without the rest of the matrix: most readers want the position alone. It is summed
+// as the matrix product sums that column, and the local translation enters as glm::translate leaves it (a -0 comes
+// out +0 there, hence the + 0.f), so this is the matrix's translation to the bit.
+glm::vec3 Transform::position() const {
+  if (positionDirty_) {
+    const glm::vec3 own = localPosition_ + 0.f;
+    const Transform* up = parent();
+    if (up) {
+      const glm::mat4& parentToWorld = up->localToWorld();
+      worldPosition_ =
+          glm::vec3(parentToWorld[0] * own.x + parentToWorld[1] * own.y + parentToWorld[2] * own.z + parentToWorld[3]);
+    } else {
+      worldPosition_ = own;
+    }
+    positionDirty_ = false;
+  }
+  return worldPosition_;
+}
 
 glm::quat Transform::rotation() const {
-  if (worldDirty_) refreshWorld();
+  if (rotationDirty_) {
+    const Transform* up = parent();
+    worldRotation_ = up ? glm::normalize(up->rotation() * localRotation_) : localRotation_;
+    rotationDirty_ = false;
+  }
   return worldRotation_;
 }
 
@@ -88,14 +109,14 @@ const glm::mat4& Transform::localToWorld() const {
   return world_;
 }
 
-// Both world views at once: a parent's are then cached too, so reading a deep object's pose walks up only as far as
+// The matrix and the rotation are each worked out when first asked for (a walker turning to its next point asks for
+// its rotation alone), and a parent's are then cached too, so reading a deep object's pose walks up only as far as
 // the first ancestor that has not changed.
 void Transform::refreshWorld() const {
   glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition_) * glm::mat4_cast(localRotation_);
   local = glm::scale(local, localScale_);
   const Transform* up = parent();
   world_ = up ? up->localToWorld() * local : local;
-  worldRotation_ = up ? glm::normalize(up->rotation() * localRotation_) : localRotation_;
   worldDirty_ = false;
 }
 
@@ -122,6 +143,8 @@ void Transform::unwatch(TransformWatcher& watcher) { std::erase(watchers_, &watc
 void Transform::changed() {
   ++version_;
   worldDirty_ = true;
+  positionDirty_ = true;
+  rotationDirty_ = true;
   inverseDirty_ = true;
   for (TransformWatcher* watcher : watchers_) watcher->transformChanged(*this);
   for (const auto& child : owner_->children()) child->transform().changed();

@@ -24,9 +24,10 @@ enum class Space { Local, World };
 
 // Position, rotation and scale of a scene object, local to its parent, with world views derived
 // on demand. The world matrix is cached and recomputed only after this transform or one of its
-// ancestors changed, and so are the world rotation and the inverse matrix; `version()` counts those changes so that
-// systems such as physics can tell cheaply whether an object moved since they last looked, and
-// watchers are told of them as they happen, so that nobody has to poll thousands of objects.
+// ancestors changed, and so are the world position, the world rotation and the inverse matrix, each
+// on its own; `version()` counts those changes so that systems such as physics can tell cheaply
+// whether an object moved since they last looked, and watchers are told of them as they happen, so
+// that nobody has to poll thousands of objects.
 // Angles at this interface are Euler degrees (pitch about x, yaw about y, roll about z).
 class Transform {
  public:
@@ -88,6 +89,9 @@ class Transform {
   mutable glm::mat4 world_{1.f};
   mutable glm::quat worldRotation_{1.f, 0.f, 0.f, 0.f};
   mutable bool worldDirty_ = true;
+  mutable glm::vec3 worldPosition_{0.f};
+  mutable bool positionDirty_ = true;
+  mutable bool rotationDirty_ = true;
   // The inverse of world_, worked out when first asked for after a change: a parent that stands still is asked for
   // it by every child placed in world space, frame after frame.
   mutable glm::mat4 worldInverse_{1.f};

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace curbside {
 namespace {
@@ -114,6 +115,29 @@ TEST(EulerRoundTrip, GimbalLockKeepsTheRotation) {
       EXPECT_EQ(read.z, 0.f);
       EXPECT_NEAR(glm::dot(fromEuler(read) * kWorldRight, q * kWorldRight), 1.f, 1e-5f);
       EXPECT_NEAR(glm::dot(fromEuler(read) * kWorldForward, q * kWorldForward), 1.f, 1e-5f);
+    }
+  }
+}
+
+// A turn about x alone skips two of the three turns; the quaternion must be the very one the full product gives, to
+// the bit (a replay or a determinism hash would drift otherwise), the sign of every zero included.
+TEST(EulerExactness, ASwingAboutXAloneGivesTheBitsOfTheFullProduct) {
+  std::vector<glm::vec3> cases;
+  for (float pitch = -725.f; pitch <= 725.f; pitch += 0.37f) cases.push_back({pitch, 0.f, 0.f});
+  for (float pitch : {0.f, -0.f, 1e-30f, -1e-30f, 90.f, -90.f, 180.f, -180.f, 360.f, 1e7f, -3e9f}) {
+    for (float other : {0.f, -0.f, 12.5f}) {
+      cases.push_back({pitch, other, 0.f});
+      cases.push_back({pitch, 0.f, other});
+    }
+  }
+  for (const glm::vec3& degrees : cases) {
+    const glm::quat full = glm::angleAxis(glm::radians(degrees.y), kWorldUp) *
+                           glm::angleAxis(glm::radians(degrees.x), kWorldRight) *
+                           glm::angleAxis(glm::radians(degrees.z), kWorldForward);
+    const glm::quat quick = fromEuler(degrees);
+    for (int i = 0; i < 4; ++i) {
+      ASSERT_EQ(std::signbit(quick[i]), std::signbit(full[i])) << describe(degrees) << " component " << i;
+      ASSERT_EQ(quick[i], full[i]) << describe(degrees) << " component " << i;
     }
   }
 }

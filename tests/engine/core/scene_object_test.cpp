@@ -217,6 +217,42 @@ TEST_F(SceneObjectTest, WorldToLocalFollowsEveryAncestor) {
   EXPECT_TRUE(approxEqual(leaf.transform().forward(), {std::sqrt(0.5f), 0, std::sqrt(0.5f)}));
 }
 
+// The world position is worked out without the rest of the matrix; it must be the matrix's translation to the bit
+// (negative zeros included), read before the matrix and after it, at the root and two levels down.
+TEST_F(SceneObjectTest, WorldPositionIsTheMatrixTranslationToTheBit) {
+  struct Pose {
+    glm::vec3 position, euler, scale;
+  };
+  const Pose poses[] = {{{-0.f, 0.f, -0.f}, {0, 0, 0}, {1, 1, 1}},
+                        {{1.5f, -0.f, -2.25f}, {0, 90, 0}, {2, 2, 2}},
+                        {{-3.1f, 0.7f, 1e-7f}, {10, -37, 5}, {0.6f, 1.8f, 0.6f}},
+                        {{0.f, -0.f, 0.f}, {-0.f, 180, -0.f}, {1.666667f, 0.555556f, 1.666667f}},
+                        {{123.456f, -78.9f, 0.001f}, {45, 45, 45}, {-1, 1, 1}}};
+  for (const Pose& root : poses) {
+    for (const Pose& middle : poses) {
+      for (const Pose& leaf : poses) {
+        SceneObject& a = scene().createObject("a");
+        SceneObject& b = a.createChild("b");
+        SceneObject& c = b.createChild("c");
+        for (auto [object, pose] : {std::pair{&a, &root}, std::pair{&b, &middle}, std::pair{&c, &leaf}}) {
+          object->transform().setLocalPosition(pose->position);
+          object->transform().setLocalEuler(pose->euler);
+          object->transform().setLocalScale(pose->scale);
+        }
+        for (SceneObject* object : {&c, &b, &a}) {
+          const glm::vec3 early = object->transform().position();
+          const glm::vec3 fromMatrix(object->transform().localToWorld()[3]);
+          for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(std::signbit(early[i]), std::signbit(fromMatrix[i])) << object->name() << " axis " << i;
+            EXPECT_EQ(early[i], fromMatrix[i]) << object->name() << " axis " << i;
+          }
+        }
+        a.destroyNow();
+      }
+    }
+  }
+}
+
 class CountingWatcher : public TransformWatcher {
  public:
   void transformChanged(const Transform& transform) override { seen.push_back(transform.object().name()); }

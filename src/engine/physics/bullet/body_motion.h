@@ -20,6 +20,10 @@ class BodyMotion final : public btMotionState {
   // btRigidBody::saveKinematicState for the kinematic `body` whose motion state this is, to the bit.
   void saveKinematicState(btRigidBody& body, btScalar step);
 
+  // The body slept through the last step's prediction of its pose (DynamicsWorld::predictUnconstraintMotion), so its
+  // interpolation pose is not the one Bullet would have predicted.
+  bool predictionSkipped = false;
+
  private:
   btTransform handedBack_;
   // The turning speed of the last step in which the body kept `basis`, for steps of `step` seconds.

@@ -242,6 +242,7 @@ void BulletWorld::prepare() {
   for (BodyState* body : bodies_) {
     if (!body->massStale()) continue;
     body->applyMass();
+    world_.catchUpPrediction(body->body());
     body->body().activate(true);
     body->padded.reset();
     refreshBounds(*body);

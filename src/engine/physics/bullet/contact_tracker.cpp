@@ -93,11 +93,16 @@ void ContactTracker::settleOverlaps() {
 }
 
 void ContactTracker::settleTouches() {
-  std::sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
+  // The touches are put in order by key through a list of keys and places, which is sorted exactly as the touches
+  // themselves would be (the same comparisons in the same order) without moving whole touches about.
+  order_.clear();
+  for (std::size_t i = 0; i < touches_.size(); ++i) order_.push_back({touches_[i].key, i});
+  std::sort(order_.begin(), order_.end(), [](const Place& x, const Place& y) { return x.key < y.key; });
   // One report per pair of colliders; a pair met through several manifolds adds up its impulse.
   std::vector<Touch>& merged = mergedTouches_;
   merged.clear();
-  for (const Touch& touch : touches_) {
+  for (const Place& place : order_) {
+    const Touch& touch = touches_[place.index];
     if (!merged.empty() && merged.back().key == touch.key) {
       merged.back().impulse += touch.impulse;
       merged.back().touching |= touch.touching;
@@ -105,18 +110,17 @@ void ContactTracker::settleTouches() {
       merged.push_back(touch);
     }
   }
-  // Close but apart: a touch that goes on, never one that begins.
-  std::erase_if(merged, [&](Touch& touch) {
-    touch.began = !held(touch.key);
-    return touch.began && !touch.touching;
-  });
+  // Close but apart: a touch that goes on, never one that begins. Both lists are in order of key.
+  auto held = heldTouches_.begin();
+  std::size_t kept = 0;
+  for (Touch& touch : merged) {
+    while (held != heldTouches_.end() && held->key < touch.key) ++held;
+    touch.began = held == heldTouches_.end() || held->key != touch.key;
+    if (touch.began && !touch.touching) continue;
+    merged[kept++] = touch;
+  }
+  merged.resize(kept);
   touches_.swap(merged);
-}
-
-bool ContactTracker::held(const Key& key) const {
-  const auto found = std::lower_bound(heldTouches_.begin(), heldTouches_.end(), key,
-                                      [](const HeldTouch& touch, const Key& wanted) { return touch.key < wanted; });
-  return found != heldTouches_.end() && found->key == key;
 }
 
 void ContactTracker::endStep() {

@@ -3,6 +3,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -78,8 +79,13 @@ class ContactTracker {
     Key key;
     int stepsApart = 0;
   };
-  bool held(const Key& key) const;
   std::vector<HeldTouch> heldTouches_;
+  // The step's touches by key, for putting them in order.
+  struct Place {
+    Key key;
+    std::size_t index = 0;
+  };
+  std::vector<Place> order_;
   // Where each step builds its merged touches and next held touches before swapping them in; kept so that a step
   // allocates nothing once the lists have grown.
   std::vector<Touch> mergedTouches_;

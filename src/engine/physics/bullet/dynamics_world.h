@@ -11,8 +11,15 @@ namespace curbside {
 //   are read, by Bullet, and the world writes those itself (BodyState::moveKinematic).
 // - Before the collision pass Bullet predicts every body's motion to compare it with the body's swept-collision
 //   threshold. While no body has one (none does by default), that comparison can only fail.
-// And one pass done more cheaply: the kinematic bodies' velocities, which their motion states (BodyMotion, the
-// motion state of every body in this world) work out as Bullet does, reusing what does not change.
+// And passes done more cheaply:
+// - The kinematic bodies' velocities, which their motion states (BodyMotion, the motion state of every body in this
+//   world) work out as Bullet does, reusing what does not change.
+// - Bullet damps the velocities of every dynamic body and predicts its next pose (its interpolation pose), asleep or
+//   not. A sleeping body's velocities are zero (Bullet zeroes them at the end of every step it sleeps), so damping
+//   leaves them as they are, and its interpolation pose is read only for the bounds of an awake body, which Bullet
+//   works out after predicting again within the step: both are skipped for sleeping bodies. The one reader between
+//   steps, the bounds of a sleeping body woken for a change of mass, asks for the prediction then
+//   (catchUpPrediction).
 // The physics world keeps the broadphase bounds of kinematic bodies itself (PaddedBounds) and tells this world so:
 // Bullet's pass over the bounds of every awake object then leaves them alone.
 class DynamicsWorld final : public btDiscreteDynamicsWorld {
@@ -23,13 +30,17 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
   void updateAabbs() override;
 
   void keepKinematicBounds() { kinematicBoundsKept_ = true; }
+  // Predicts the interpolation pose of a body that slept through the last step's prediction, as that step would have.
+  void catchUpPrediction(btRigidBody& body) const;
 
  protected:
+  void predictUnconstraintMotion(btScalar step) override;
   void createPredictiveContacts(btScalar step) override;
   void saveKinematicState(btScalar step) override;
 
  private:
   bool kinematicBoundsKept_ = false;
+  btScalar predictedStep_ = 0;
 };
 
 }  // namespace curbside

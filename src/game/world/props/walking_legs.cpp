@@ -1,6 +1,8 @@
 #include "game/world/props/walking_legs.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <glm/gtc/constants.hpp>
 
 #include "engine/core/engine.h"
@@ -26,6 +28,9 @@ void WalkingLegs::onFrame() {
   if (stride > 0.f) phase_ = std::fmod(phase_ + glm::two_pi<float>() * travelled / stride, glm::two_pi<float>());
   amplitude_ = moveTowards(amplitude_, travelled > kStillBelow ? 1.f : 0.f, kEasePerSecond * dt);
   const float angle = swing * amplitude_ * std::sin(phase_);
+  // A walker standing with its legs closed works out the same angle frame after frame: the legs already hold it.
+  if (shownAngle_ && std::bit_cast<std::uint32_t>(angle) == std::bit_cast<std::uint32_t>(*shownAngle_)) return;
+  shownAngle_ = angle;
   for (std::size_t i = 0; i < legs.size(); ++i) {
     legs[i]->transform().setLocalEuler({i % 2 == 0 ? angle : -angle, 0.f, 0.f});
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <optional>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -33,6 +34,8 @@ class WalkingLegs : public Behaviour {
   glm::vec3 last_{0.f};
   float phase_ = 0.f;      // radians of the stride
   float amplitude_ = 0.f;  // share of the full swing: 1 walking, easing to 0 standing
+  // The angle the legs were last given, to the bit; none before the first frame.
+  std::optional<float> shownAngle_;
 };
 
 }  // namespace curbside::game

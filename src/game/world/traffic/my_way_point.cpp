@@ -18,16 +18,18 @@ void MyWayPoint::onFrame() {
   const SceneObject* point = target();
   if (!point || !go) return;
   if (glm::distance(transform().position(), point->transform().position()) > minDistance) {
-    Move();
+    stepTowards(*point);
     return;
   }
   pickNext();
 }
 
 void MyWayPoint::Move() {
-  const SceneObject* point = target();
-  if (!point) return;
-  transform().lookAt(point->transform().position());
+  if (const SceneObject* point = target()) stepTowards(*point);
+}
+
+void MyWayPoint::stepTowards(const SceneObject& point) {
+  transform().lookAt(point.transform().position());
   const float step = speed * static_cast<float>(engine().clock().deltaTime());
   transform().setPosition(transform().position() + transform().forward() * step);
 }

@@ -47,6 +47,7 @@ class MyWayPoint : public Behaviour {
 
  private:
   SceneObject* target() const;
+  void stepTowards(const SceneObject& point);
   int lastIndex() const;
   void pickNext();
   int randomIndex();

@@ -55,6 +55,7 @@ class Heap {
   }
 
   const std::vector<std::unique_ptr<btRigidBody>>& bodies() const { return bodies_; }
+  DynamicsWorld& ours() { return dynamic_cast<DynamicsWorld&>(*world_); }
   const btRigidBody* bullet() const { return bullet_; }
 
  private:
@@ -91,15 +92,40 @@ class Heap {
   btRigidBody* bullet_ = nullptr;
 };
 
+// The physics world's motion state hands back, to the bit, what Bullet's default one does for the same pose: poses
+// with zeros of both signs, turned about one axis (whose bases hold zeros) and about a slanted one.
+TEST(BodyMotion, HandsBackWhatBulletsDefaultMotionStateDoes) {
+  const btScalar negativeZero = -btScalar(0);
+  const btTransform poses[] = {
+      btTransform::getIdentity(),
+      btTransform(btQuaternion(btVector3(0, 1, 0), 0.7f), btVector3(3, negativeZero, -2)),
+      btTransform(btQuaternion(btVector3(0, 1, 0), -2.5f), btVector3(negativeZero, 0, negativeZero)),
+      btTransform(btMatrix3x3(negativeZero, 1, 0, -1, negativeZero, negativeZero, 0, 0, 1), btVector3(1, 2, 3)),
+      btTransform(btQuaternion(btVector3(0.3f, 1, 0.2f).normalized(), 1.1f), btVector3(-40.5f, 0.25f, 17)),
+  };
+  for (const btTransform& pose : poses) {
+    btDefaultMotionState bullets;
+    BodyMotion ours;
+    bullets.setWorldTransform(pose);
+    ours.setWorldTransform(pose);
+    btTransform expected;
+    btTransform actual;
+    bullets.getWorldTransform(expected);
+    ours.getWorldTransform(actual);
+    EXPECT_TRUE(sameBits(actual, expected)) << pose.getOrigin().x();
+  }
+}
+
 class DynamicsWorldSteps : public ::testing::TestWithParam<bool> {};
 
 // Every body takes the same path to the bit as in Bullet's own world, with or without a body that sweeps; the
-// sweeping ball is stopped by the thin wall it would otherwise pass through within one step.
+// sweeping ball is stopped by the thin wall it would otherwise pass through within one step. Sleeping bodies are not
+// predicted in our world; the prediction they are asked for matches the one Bullet made for them.
 TEST_P(DynamicsWorldSteps, AsBulletsOwnWorld) {
   const bool swept = GetParam();
   Heap bullets(false, swept);
   Heap ours(true, swept);
-  for (int at = 0; at < 200; ++at) {
+  for (int at = 0; at < 400; ++at) {
     bullets.step(at);
     ours.step(at);
     for (std::size_t i = 0; i < bullets.bodies().size(); ++i) {
@@ -114,6 +140,18 @@ TEST_P(DynamicsWorldSteps, AsBulletsOwnWorld) {
   if (swept) {
     EXPECT_LT(ours.bullet()->getWorldTransform().getOrigin().x(), 8.f);
   }
+  // The heap has fallen asleep; asked for it, a sleeping body's predicted pose is Bullet's to the bit.
+  int asleep = 0;
+  for (std::size_t i = 0; i < bullets.bodies().size(); ++i) {
+    btRigidBody& actual = *ours.bodies()[i];
+    if (actual.getActivationState() != ISLAND_SLEEPING || actual.isStaticOrKinematicObject()) continue;
+    ++asleep;
+    ours.ours().catchUpPrediction(actual);
+    EXPECT_TRUE(
+        sameBits(actual.getInterpolationWorldTransform(), bullets.bodies()[i]->getInterpolationWorldTransform()))
+        << "body " << i;
+  }
+  EXPECT_GE(asleep, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sweeping, DynamicsWorldSteps, ::testing::Values(false, true), [](const auto& info) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+
 #include "game/world/world_fixture.h"
 
 namespace curbside::game {
@@ -54,6 +57,19 @@ TEST_F(WalkingLegsTest, StandingOrPausedTheLegsComeTogether) {
   walk(13, 0.f);  // a quarter of a second standing
   EXPECT_NEAR(pitch("left"), 0.f, 1e-3f);
   EXPECT_NEAR(pitch("right"), 0.f, 1e-3f);
+}
+
+// A walker that has stood long enough to close its legs leaves them alone frame after frame (no change reaches their
+// watchers or children), and swings them again at its first step.
+TEST_F(WalkingLegsTest, ClosedLegsOfAStandingWalkerAreLeftAlone) {
+  walk(20, 1.4f);
+  step(30, 0.02);
+  const std::uint64_t closed = object("walker/left").transform().version();
+  step(30, 0.02);
+  EXPECT_EQ(object("walker/left").transform().version(), closed);
+  walk(10, 1.4f);
+  EXPECT_GT(object("walker/left").transform().version(), closed);
+  EXPECT_GT(std::abs(pitch("left")), 1.f);
 }
 
 }  // namespace
