@@ -84,11 +84,17 @@ ObstacleMap::ObstacleMap(std::vector<GroundBox> obstacles, const GroundBox& area
   columns_ = std::max(1, static_cast<int>(std::ceil(2.0 * area_.halfX / cellSize_)));
   rows_ = std::max(1, static_cast<int>(std::ceil(2.0 * area_.halfZ / cellSize_)));
   cells_.assign(static_cast<std::size_t>(columns_ * rows_), {});
+  // Each box goes into the cells its upright bounding box covers, a millimetre wider all round: a question is asked
+  // of the cells round a circle that holds the vehicle's body (and its wheelbase) or a point's reach, so a box that
+  // the question could find touching lies well inside the cells it is registered in, rounding and all.
+  constexpr double kRegisterMargin = 1e-3;  // m
   for (std::uint32_t i = 0; i < obstacles_.size(); ++i) {
     const GroundBox& box = obstacles_[i];
-    const double radius = boundingRadius(box);
-    const Span columns = columnsAround(box.centre.x, radius);
-    const Span rows = rowsAround(box.centre.z, radius);
+    const GroundAxes& own = axes_[i].axes;
+    const double reachX = box.halfX * std::abs(own.sideX) + box.halfZ * std::abs(own.fwdX) + kRegisterMargin;
+    const double reachZ = box.halfX * std::abs(own.sideZ) + box.halfZ * std::abs(own.fwdZ) + kRegisterMargin;
+    const Span columns = columnsAround(box.centre.x, reachX);
+    const Span rows = rowsAround(box.centre.z, reachZ);
     registered_.push_back({columns, rows});
     for (int r = rows.first; r <= rows.last; ++r) {
       for (int c = columns.first; c <= columns.last; ++c) cells_[cellIndex(c, r)].push_back(i);

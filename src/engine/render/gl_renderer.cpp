@@ -197,10 +197,13 @@ void GlRenderer::drawView(const RenderFrame& frame, const Camera& camera, glm::i
   for (const Drawable& drawable : frame.drawables) {
     if (!inView(view.viewProjection, drawable)) continue;
     const Shape shape = shapeOf(drawable, view);
+    const unsigned shadowed = frame.light && inView(lightViewProjection_, drawable) ? kShadowed : 0u;
     const auto parts = static_cast<std::uint32_t>(shape.mesh->parts().size());
     for (std::uint32_t part = 0; part < parts; ++part) {
       const bool blended = isTranslucent(drawable, shape, part);
-      (blended ? translucent : opaque).push_back(item(drawable, shape, part, view, !blended));
+      BatchItem entry = item(drawable, shape, part, view, !blended);
+      entry.features |= shadowed;
+      (blended ? translucent : opaque).push_back(entry);
     }
   }
   std::stable_sort(translucent.begin(), translucent.end(),

@@ -100,7 +100,11 @@ void main() {
   vec3 n = normalize(vNormal);
   vec3 light = hemisphere(n);
 #ifdef SUNLIT
+#ifdef SHADOWED
   float shadow = lit();
+#else
+  float shadow = 1.0;
+#endif
   float diffuse = max(dot(n, uToLight.xyz), 0.0);
   light += uLightColour.rgb * diffuse * shadow;
 #endif
@@ -135,7 +139,7 @@ void main() {
 std::string surfaceFragmentShader(unsigned features) {
   std::string source = "#version 330 core\nprecision mediump float;\n";
   const std::pair<SurfaceFeature, const char*> names[] = {
-      {kTextured, "TEXTURED"}, {kGlossy, "GLOSSY"}, {kSunlit, "SUNLIT"}, {kGraded, "GRADED"}};
+      {kTextured, "TEXTURED"}, {kGlossy, "GLOSSY"}, {kSunlit, "SUNLIT"}, {kGraded, "GRADED"}, {kShadowed, "SHADOWED"}};
   for (const auto& [feature, name] : names) {
     if (features & feature) source += std::string("#define ") + name + "\n";
   }

@@ -15,10 +15,13 @@ extern const char* const kSurfaceVertexShader;
 enum SurfaceFeature : unsigned {
   kTextured = 1,  // times its texture (else its colour alone)
   kGlossy = 2,    // the sun's highlight and the mirrored sky (roughness under 1)
-  kSunlit = 4,    // the sun's light with its shadow (else ambient only: the scene has no light)
+  kSunlit = 4,    // the sun's light (else ambient only: the scene has no light)
   kGraded = 8,    // lit in linear values, fogged, tone mapped (under a sky)
+  // Sunlit, the shadow map's lookup: only for a draw that reaches into the map's box, since every lookup outside
+  // it answers "lit".
+  kShadowed = 16,
 };
-inline constexpr unsigned kSurfaceVariants = 16;
+inline constexpr unsigned kSurfaceVariants = 32;
 
 std::string surfaceFragmentShader(unsigned features);
 

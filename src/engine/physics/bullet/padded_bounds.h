@@ -16,12 +16,13 @@ Bounds broadphaseBounds(const btCollisionObject& object);
 // Broadphase bounds for an object that code moves (kinematic traffic and walkers, the triggers they carry). Bullet
 // reinserts an object in its tree of bounds, and looks for new pairs, whenever its bounds leave the box it was
 // inserted with, which is only 5 cm larger than they were: a car at 6 m/s left it on every step. These bounds reach
-// ahead of the object along its last move, so that it is reinserted once in several steps. Pairs then form a little
-// before the shapes come near; what touches and what overlaps is still worked out from the shapes themselves.
+// ahead of the object along its last move (forty such moves, at most 4 m), so that a car is reinserted about once in
+// thirty steps. Pairs then form before the shapes come near; what touches and what overlaps is still worked out from
+// the shapes themselves.
 class PaddedBounds {
  public:
-  static constexpr btScalar kStepsAhead = 10;  // of the last move
-  static constexpr btScalar kMostAhead = 2;    // m
+  static constexpr btScalar kStepsAhead = 40;  // of the last move
+  static constexpr btScalar kMostAhead = 4;    // m
   static constexpr btScalar kSlack = 0.1f;     // m on every side, for the change of shape of a turning object
 
   // The object's broadphase bounds are now `now`; returns whether the broadphase must be given padded(): the first

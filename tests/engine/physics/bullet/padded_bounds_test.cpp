@@ -12,8 +12,8 @@ bool inside(const Bounds& inner, const Bounds& outer) {
          inner.max.x() <= outer.max.x() && inner.max.y() <= outer.max.y() && inner.max.z() <= outer.max.z();
 }
 
-// A car at 6 m/s moves 12 cm a step: its padded bounds always hold it, reach about ten steps ahead, and so need the
-// broadphase once in about ten steps instead of every step.
+// A car at 6 m/s moves 12 cm a step: its padded bounds always hold it, reach 4 m ahead, and so need the broadphase
+// once in about thirty steps instead of every step.
 TEST(PaddedBounds, HoldTheMovingObjectAndReachAheadOfIt) {
   PaddedBounds bounds;
   int told = 0;
@@ -23,17 +23,17 @@ TEST(PaddedBounds, HoldTheMovingObjectAndReachAheadOfIt) {
     ASSERT_TRUE(inside(now, bounds.padded())) << step;
     ASSERT_LE(bounds.padded().min.z(), now.min.z() - PaddedBounds::kSlack + 1e-5f) << step;
   }
-  EXPECT_LE(told, 12);
-  EXPECT_GE(told, 8);
+  EXPECT_LE(told, 5);
+  EXPECT_GE(told, 3);
 }
 
-// A jump reaches at most 2 m ahead; an object that stands still is told once; a fresh proxy is told again.
-TEST(PaddedBounds, ReachNoMoreThanTwoMetresAheadAndStartAgainAfterAReset) {
+// A jump reaches at most 4 m ahead; an object that stands still is told once; a fresh proxy is told again.
+TEST(PaddedBounds, ReachNoMoreThanFourMetresAheadAndStartAgainAfterAReset) {
   PaddedBounds bounds;
   EXPECT_TRUE(bounds.follow(boxAt(0)));
   EXPECT_FALSE(bounds.follow(boxAt(0)));
   EXPECT_TRUE(bounds.follow(boxAt(100)));
-  EXPECT_FLOAT_EQ(bounds.padded().max.z(), 102.f + 0.1f + 2.f);
+  EXPECT_FLOAT_EQ(bounds.padded().max.z(), 102.f + 0.1f + 4.f);
   EXPECT_FLOAT_EQ(bounds.padded().min.z(), 98.f - 0.1f);
   bounds.reset();
   EXPECT_TRUE(bounds.follow(boxAt(100)));
