@@ -112,8 +112,14 @@ void LevelManager::togglePlayer(bool val) {
   gpm->mainCam->setActive(val);
 }
 
+// The board is rewritten every step, its text made again only when one of its numbers changed.
 void LevelManager::onPhysicsStep() {
-  gpm->stopBoardText->text = std::to_string(GameConstants::get().stopPoints) + " / " + std::to_string(stops);
+  const std::pair<int, int> board{GameConstants::get().stopPoints, stops};
+  if (board != stopBoardNumbers_) {
+    stopBoardNumbers_ = board;
+    stopBoardText_ = std::to_string(board.first) + " / " + std::to_string(board.second);
+  }
+  gpm->stopBoardText->text = stopBoardText_;
 }
 
 SceneObject* LevelManager::element(const std::vector<Ref<SceneObject>>& objects, int index, const char* arrayName) {

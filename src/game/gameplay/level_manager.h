@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -71,6 +74,9 @@ class LevelManager : public Behaviour {
   void setTopCameraAngle(const LevelRow& row);
   // Element `index` of `objects`, or null with a console error naming the array when the scene holds too few.
   SceneObject* element(const std::vector<Ref<SceneObject>>& objects, int index, const char* arrayName);
+
+  std::optional<std::pair<int, int>> stopBoardNumbers_;  // stop points and stops of stopBoardText_
+  std::string stopBoardText_;
 };
 
 }  // namespace curbside::game

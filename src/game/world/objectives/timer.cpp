@@ -30,10 +30,9 @@ float startSecondsForLevel(int level) {
   }
 }
 
-// Minutes without decimals, then the seconds rounded to a whole number with two digits at least: 2:05, 0:00.
-std::string clockText(float minutes, float seconds) {
-  const long wholeSeconds = std::lround(seconds);
-  return std::to_string(std::lround(minutes)) + (wholeSeconds < 10 ? ":0" : ":") + std::to_string(wholeSeconds);
+// Minutes, then the seconds with two digits at least: 2:05, 0:00.
+std::string clockText(long minutes, long seconds) {
+  return std::to_string(minutes) + (seconds < 10 ? ":0" : ":") + std::to_string(seconds);
 }
 
 }  // namespace
@@ -63,7 +62,16 @@ void Timer::countDown() {
   showTime();
 }
 
-void Timer::showTime() { text->text = clockText(minutes, seconds); }
+// Both shown as whole numbers. The clock counts every frame but its text changes once a second, so the text is
+// only made again when one of its numbers changed.
+void Timer::showTime() {
+  const std::pair<long, long> shown{std::lround(minutes), std::lround(seconds)};
+  if (shown != shownNumbers_) {
+    shownNumbers_ = shown;
+    shownText_ = clockText(shown.first, shown.second);
+  }
+  text->text = shownText_;
+}
 
 Routine Timer::refresh() {
   while (!stop) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/tracked.h"
@@ -40,6 +42,9 @@ class Timer : public Behaviour {
   void countDown();
   void showTime();
   Routine refresh();
+
+  std::optional<std::pair<long, long>> shownNumbers_;  // minutes and seconds of shownText_
+  std::string shownText_;
 };
 
 }  // namespace curbside::game
