@@ -91,8 +91,8 @@ ObstacleMap::ObstacleMap(std::vector<GroundBox> obstacles, const GroundBox& area
   for (std::uint32_t i = 0; i < obstacles_.size(); ++i) {
     const GroundBox& box = obstacles_[i];
     const GroundAxes& own = axes_[i].axes;
-    const double reachX = box.halfX * std::abs(own.sideX) + box.halfZ * std::abs(own.fwdX) + kRegisterMargin;
-    const double reachZ = box.halfX * std::abs(own.sideZ) + box.halfZ * std::abs(own.fwdZ) + kRegisterMargin;
+    const double reachX = reach(box, own, 1.0, 0.0) + kRegisterMargin;
+    const double reachZ = reach(box, own, 0.0, 1.0) + kRegisterMargin;
     const Span columns = columnsAround(box.centre.x, reachX);
     const Span rows = rowsAround(box.centre.z, reachZ);
     registered_.push_back({columns, rows});
