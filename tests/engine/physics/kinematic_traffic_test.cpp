@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/physics/rigid_body.h"
 #include "physics_scene_fixture.h"
 
 namespace curbside::test {

@@ -197,8 +197,9 @@ void BulletWorld::insert(BodyState& state) {
   body.forceActivationState(group == collision::kDynamic ? ACTIVE_TAG : DISABLE_DEACTIVATION);
   body.setDeactivationTime(0);
   state.padded.reset();
-  if (kinematic) world_.updateSingleAabb(&body);
-  if (!kinematic) {
+  if (kinematic) {
+    world_.updateSingleAabb(&body);
+  } else {
     for (btActionInterface* action : state.actions) world_.addAction(action);
   }
   state.inWorld = true;
