@@ -10,6 +10,11 @@
 #include "engine/core/scene_object.h"
 
 namespace curbside {
+namespace {
+
+std::string unknownId(const std::string& id) { return "no object or component with id '" + id + "'"; }
+
+}  // namespace
 
 std::string LoadContext::where() const { return file_ + ": " + (path_.empty() ? "/" : path_); }
 
@@ -75,7 +80,7 @@ void LoadContext::resolveAll(WaitingReferences* waiting) {
   std::vector<const Component*> waitingOwners;
   for (Pending& pending : pending_) {
     if (resolve(pending)) continue;
-    if (!waiting) fail("no object or component with id '" + pending.id + "'");
+    if (!waiting) fail(unknownId(pending.id));
     waitingOwners.push_back(pending.owner.get());
     waiting->references_.push_back(std::move(pending));
   }
@@ -123,7 +128,7 @@ std::vector<std::string> WaitingReferences::takeUnresolved() {
   std::vector<std::string> problems;
   for (const LoadContext::Pending& pending : references_) {
     if (pending.owner) {
-      problems.push_back(pending.file + ": " + pending.path + ": no object or component with id '" + pending.id + "'");
+      problems.push_back(LoadContext(pending.file, pending.path).where() + ": " + unknownId(pending.id));
     }
   }
   references_.clear();
