@@ -81,10 +81,9 @@ void Transform::setEuler(const glm::vec3& degrees) { setRotation(fromEuler(degre
 
 // One change for both, so watchers and children hear of it once.
 void Transform::setPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
-  const Transform* up = parent();
-  localPosition_ = up ? up->inverseTransformPoint(position) : position;
-  localRotation_ = glm::normalize(up ? glm::inverse(up->rotation()) * rotation : rotation);
-  changed();
+  const OneChange once(*this);
+  setPosition(position);
+  setRotation(rotation);
 }
 
 void Transform::translate(const glm::vec3& delta, Space space) {
