@@ -114,12 +114,9 @@ void LevelManager::togglePlayer(bool val) {
 
 // The board is rewritten every step, its text made again only when one of its numbers changed.
 void LevelManager::onPhysicsStep() {
-  const std::pair<int, int> board{GameConstants::get().stopPoints, stops};
-  if (board != stopBoardNumbers_) {
-    stopBoardNumbers_ = board;
-    stopBoardText_ = std::to_string(board.first) + " / " + std::to_string(board.second);
-  }
-  gpm->stopBoardText->text = stopBoardText_;
+  gpm->stopBoardText->text = stopBoardText_.of({GameConstants::get().stopPoints, stops}, [](const auto& board) {
+    return std::to_string(board.first) + " / " + std::to_string(board.second);
+  });
 }
 
 SceneObject* LevelManager::element(const std::vector<Ref<SceneObject>>& objects, int index, const char* arrayName) {

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/numbers_text.h"
 #include "engine/core/tracked.h"
 
 namespace curbside {
@@ -75,8 +73,7 @@ class LevelManager : public Behaviour {
   // Element `index` of `objects`, or null with a console error naming the array when the scene holds too few.
   SceneObject* element(const std::vector<Ref<SceneObject>>& objects, int index, const char* arrayName);
 
-  std::optional<std::pair<int, int>> stopBoardNumbers_;  // stop points and stops of stopBoardText_
-  std::string stopBoardText_;
+  NumbersText<int> stopBoardText_;  // stop points and stops
 };
 
 }  // namespace curbside::game

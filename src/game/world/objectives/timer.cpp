@@ -65,12 +65,8 @@ void Timer::countDown() {
 // Both shown as whole numbers. The clock counts every frame but its text changes once a second, so the text is
 // only made again when one of its numbers changed.
 void Timer::showTime() {
-  const std::pair<long, long> shown{std::lround(minutes), std::lround(seconds)};
-  if (shown != shownNumbers_) {
-    shownNumbers_ = shown;
-    shownText_ = clockText(shown.first, shown.second);
-  }
-  text->text = shownText_;
+  text->text = shownText_.of({std::lround(minutes), std::lround(seconds)},
+                             [](const auto& shown) { return clockText(shown.first, shown.second); });
 }
 
 Routine Timer::refresh() {

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <utility>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/numbers_text.h"
 #include "engine/core/tracked.h"
 
 namespace curbside {
@@ -43,8 +42,7 @@ class Timer : public Behaviour {
   void showTime();
   Routine refresh();
 
-  std::optional<std::pair<long, long>> shownNumbers_;  // minutes and seconds of shownText_
-  std::string shownText_;
+  NumbersText<long> shownText_;  // minutes and seconds
 };
 
 }  // namespace curbside::game
