@@ -196,6 +196,11 @@ void BulletWorld::insert(BodyState& state) {
   body.setSleepingThresholds(kRestingSpeed, kRestingTurningSpeed);
   body.forceActivationState(group == collision::kDynamic ? ACTIVE_TAG : DISABLE_DEACTIVATION);
   body.setDeactivationTime(0);
+  if (group == collision::kDynamic) {
+    state.placedRest.watch(body);
+  } else {
+    state.placedRest.stop();
+  }
   state.padded.reset();
   if (kinematic) {
     world_.updateSingleAabb(&body);
@@ -340,12 +345,24 @@ void BulletWorld::writeBack() {
   }
 }
 
+// As Bullet puts a body to sleep: its velocities, already below the resting speeds, are zeroed.
+void BulletWorld::sleepPlacedBodies() {
+  for (BodyState* state : bodies_) {
+    if (!state->inWorld || !state->placedRest.rested(state->body())) continue;
+    btRigidBody& body = state->body();
+    body.setActivationState(ISLAND_SLEEPING);
+    body.setLinearVelocity(btVector3(0, 0, 0));
+    body.setAngularVelocity(btVector3(0, 0, 0));
+  }
+}
+
 void BulletWorld::step(double seconds) {
   prepare();
   tracker_.beginStep();
   const auto fixedStep = static_cast<btScalar>(seconds);
   world_.stepSimulation(fixedStep, 1, fixedStep);
   writeBack();
+  sleepPlacedBodies();
   breaks_.clear();
   joints_.collectBreaks(breaks_);
   for (const JointBreak& jointBreak : breaks_) jointBreak.joint->setEnabled(false);
