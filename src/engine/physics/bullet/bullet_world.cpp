@@ -197,6 +197,7 @@ void BulletWorld::insert(BodyState& state) {
   body.forceActivationState(group == collision::kDynamic ? ACTIVE_TAG : DISABLE_DEACTIVATION);
   body.setDeactivationTime(0);
   if (group == collision::kDynamic) {
+    if (!state.placedRest.watching()) placed_.push_back(&state);
     state.placedRest.watch(body);
   } else {
     state.placedRest.stop();
@@ -219,6 +220,8 @@ void BulletWorld::extract(BodyState& state) {
   for (btActionInterface* action : state.actions) world_.removeAction(action);
   world_.removeRigidBody(&state.body());
   dispatcher_.staticPairs().forget(state.body());
+  state.placedRest.stop();
+  std::erase(placed_, &state);
   state.inWorld = false;
 }
 
@@ -347,13 +350,15 @@ void BulletWorld::writeBack() {
 
 // As Bullet puts a body to sleep: its velocities, already below the resting speeds, are zeroed.
 void BulletWorld::sleepPlacedBodies() {
-  for (BodyState* state : bodies_) {
-    if (!state->inWorld || !state->placedRest.rested(state->body())) continue;
-    btRigidBody& body = state->body();
-    body.setActivationState(ISLAND_SLEEPING);
-    body.setLinearVelocity(btVector3(0, 0, 0));
-    body.setAngularVelocity(btVector3(0, 0, 0));
-  }
+  std::erase_if(placed_, [](BodyState* state) {
+    if (state->placedRest.rested(state->body())) {
+      btRigidBody& body = state->body();
+      body.setActivationState(ISLAND_SLEEPING);
+      body.setLinearVelocity(btVector3(0, 0, 0));
+      body.setAngularVelocity(btVector3(0, 0, 0));
+    }
+    return !state->placedRest.watching();
+  });
 }
 
 void BulletWorld::step(double seconds) {

@@ -93,6 +93,7 @@ class BulletWorld {
   std::vector<ColliderState*> waiting_;
   std::vector<ColliderState*> moved_;  // static colliders and triggers whose objects code moved
   std::vector<BodyState*> bodies_;
+  std::vector<BodyState*> placed_;  // dynamic bodies in their first steps in the world (PlacedRest)
   std::vector<JointBreak> breaks_;
   std::uint64_t nextSerial_ = 0;
 };
