@@ -142,7 +142,7 @@ std::optional<double> distanceToBlock(const std::vector<GroundBox>& volumes, con
   const double reach = kBlockAhead + vehicle.shape.front + vehicle.shape.rear + 10.0;
   const ObstacleMap map(volumes, {{at.x, at.z, 0.0}, reach, reach}, vehicle.shape, kBlockClearance);
   for (std::size_t i = follower.nearest(); i < points.size() && follower.distanceTo(i) < kBlockAhead; ++i) {
-    if (map.blocked(points[i].pose)) return std::max(follower.distanceTo(i), 0.0);
+    if (map.blocked(points[i].pose, follower.axes(i))) return std::max(follower.distanceTo(i), 0.0);
   }
   return std::nullopt;
 }
