@@ -32,7 +32,6 @@ constexpr double kCloseEnough = 30.0;        // m from a goal within which every
 constexpr int kFarShotEvery = 8;             // farther away, every so many poses do
 constexpr double kGoalTolerance = 0.15;      // m and ...
 constexpr double kGoalYawTolerance = 0.05;   // ... rad at which an explored pose is the goal
-constexpr std::size_t kClockEvery = 256;     // poses between looks at the clock
 constexpr double kGridStretch = 1.09;        // the grid's way round is at most this much longer than the true one ...
 constexpr double kGridSlack = 1.5;           // ... and this many metres for the cells at its ends
 
@@ -77,8 +76,7 @@ class Search {
       if (!finite(goal)) return finish(plan, began);
     }
     push({start, 0.0, -1, {}, 2});
-    for (std::size_t turn = 0; !frontier_.empty() && plan.explored < budget_.nodes; ++turn) {
-      if (turn % kClockEvery == 0 && elapsed(began) > budget_.seconds) break;
+    while (!frontier_.empty() && plan.explored < budget_.nodes) {
       const auto [estimate, index, curvesKnown] = frontier_.top();
       frontier_.pop();
       const Node node = nodes_[static_cast<std::size_t>(index)];
