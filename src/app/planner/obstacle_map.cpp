@@ -75,7 +75,9 @@ ObstacleMap::ObstacleMap(std::vector<GroundBox> obstacles, const GroundBox& area
     : area_(area),
       shape_(shape),
       clearance_(clearance),
-      bodyRadius_(std::hypot(shape.halfWidth + clearance, (shape.front + shape.rear) / 2.0 + clearance)) {
+      bodyRadius_(std::hypot(shape.halfWidth + clearance, (shape.front + shape.rear) / 2.0 + clearance)),
+      vehicleReach_(std::hypot(shape.halfWidth + clearance,
+                               std::max({shape.front + clearance, shape.rear + clearance, shape.wheelbase}))) {
   for (std::vector<GroundBox>* boxes : {&obstacles, &laneEdges}) {
     std::erase_if(*boxes, [](const GroundBox& box) { return !sane(box); });
     for (GroundBox& box : *boxes) {
@@ -147,9 +149,7 @@ bool ObstacleMap::anyIn(Span columns, Span rows, Test&& test) const {
   return false;
 }
 
-bool ObstacleMap::blocked(const PlanarPose& pose) const { return blocked(pose, GroundAxes::of(pose.yaw)); }
-
-bool ObstacleMap::blocked(const PlanarPose& pose, const GroundAxes& axes) const {
+ObstacleMap::Placed ObstacleMap::placed(const PlanarPose& pose, const GroundAxes& axes) const {
   const double sin = axes.fwdX;
   const double cos = axes.fwdZ;
   const double middle = (shape_.front - shape_.rear) / 2.0;
@@ -158,30 +158,63 @@ bool ObstacleMap::blocked(const PlanarPose& pose, const GroundAxes& axes) const 
                        (shape_.front + shape_.rear) / 2.0 + clearance_};
   const double axles = shape_.wheelbase / 2.0;
   const GroundBox wheelbase{{pose.x + sin * axles, pose.z + cos * axles, pose.yaw}, body.halfX, axles};
-  if (std::abs(body.centre.x - area_.centre.x) + bodyRadius_ > area_.halfX ||
-      std::abs(body.centre.z - area_.centre.z) + bodyRadius_ > area_.halfZ) {
-    return true;
+  return {body, wheelbase, axes, Bounds::around(body, axes), Bounds::around(wheelbase, axes), {}, {}};
+}
+
+ObstacleMap::Bounds ObstacleMap::Placed::bounds() const {
+  return {std::min(bodyBounds.left, wheelbaseBounds.left), std::max(bodyBounds.right, wheelbaseBounds.right),
+          std::min(bodyBounds.back, wheelbaseBounds.back), std::max(bodyBounds.front, wheelbaseBounds.front)};
+}
+
+bool ObstacleMap::leavesArea(const Placed& vehicle) const {
+  return std::abs(vehicle.body.centre.x - area_.centre.x) + bodyRadius_ > area_.halfX ||
+         std::abs(vehicle.body.centre.z - area_.centre.z) + bodyRadius_ > area_.halfZ;
+}
+
+bool ObstacleMap::overlaps(const Placed& vehicle, const Listed& listed) const {
+  const GroundBox& box = obstacles_[listed.obstacle];
+  const BoxAxes& boxAxes = axes_[listed.obstacle];
+  if (listed.obstacle < solid_) {
+    if (!vehicle.bodyAxes) vehicle.bodyAxes = BoxAxes::of(vehicle.body, vehicle.axes);
+    return overlap(vehicle.body, *vehicle.bodyAxes, box, boxAxes);
   }
-  const Bounds bodyBounds = Bounds::around(body, axes);
-  const Bounds wheelbaseBounds = Bounds::around(wheelbase, axes);
-  const Span columns{column(std::min(bodyBounds.left, wheelbaseBounds.left)),
-                     column(std::max(bodyBounds.right, wheelbaseBounds.right))};
-  const Span rows{row(std::min(bodyBounds.back, wheelbaseBounds.back)),
-                  row(std::max(bodyBounds.front, wheelbaseBounds.front))};
-  // Most questions find nothing near enough to test: the reaches along the vehicle's own axes wait for the first.
-  std::optional<BoxAxes> bodyAxes, wheelbaseAxes;
-  return anyIn(columns, rows, [&](const Listed& listed) {
-    const GroundBox& box = obstacles_[listed.obstacle];
-    const BoxAxes& boxAxes = axes_[listed.obstacle];
-    if (listed.obstacle < solid_) {
-      if (!bodyBounds.meets(listed.bounds)) return false;
-      if (!bodyAxes) bodyAxes = BoxAxes::of(body, axes);
-      return overlap(body, *bodyAxes, box, boxAxes);
-    }
-    if (!wheelbaseBounds.meets(listed.bounds)) return false;
-    if (!wheelbaseAxes) wheelbaseAxes = BoxAxes::of(wheelbase, axes);
-    return overlap(wheelbase, *wheelbaseAxes, box, boxAxes);
+  if (!vehicle.wheelbaseAxes) vehicle.wheelbaseAxes = BoxAxes::of(vehicle.wheelbase, vehicle.axes);
+  return overlap(vehicle.wheelbase, *vehicle.wheelbaseAxes, box, boxAxes);
+}
+
+bool ObstacleMap::blocked(const PlanarPose& pose) const { return blocked(pose, GroundAxes::of(pose.yaw)); }
+
+bool ObstacleMap::blocked(const PlanarPose& pose, const GroundAxes& axes) const {
+  const Placed vehicle = placed(pose, axes);
+  if (leavesArea(vehicle)) return true;
+  const Bounds bounds = vehicle.bounds();
+  return anyIn({column(bounds.left), column(bounds.right)}, {row(bounds.back), row(bounds.front)},
+               [&](const Listed& listed) { return touches(vehicle, listed); });
+}
+
+ObstacleMap::Nearby ObstacleMap::nearby(double x, double z, double reach) const {
+  const double around = reach + vehicleReach_ + 2.0 * kBoundsMargin;
+  Nearby nearby(*this, {x - around, x + around, z - around, z + around});
+  const Bounds& ground = nearby.ground_;
+  anyIn({column(ground.left), column(ground.right)}, {row(ground.back), row(ground.front)}, [&](const Listed& listed) {
+    if (ground.meets(listed.bounds)) nearby.gathered_.push_back(listed);
+    return false;
   });
+  return nearby;
+}
+
+bool ObstacleMap::Nearby::blocked(const PlanarPose& pose) const {
+  const GroundAxes axes = GroundAxes::of(pose.yaw);
+  const Placed vehicle = map_->placed(pose, axes);
+  if (map_->leavesArea(vehicle)) return true;
+  const Bounds bounds = vehicle.bounds();
+  // Never for the poses it was gathered for, but the answer stays the map's whatever the rounding.
+  if (bounds.left < ground_.left || bounds.right > ground_.right || bounds.back < ground_.back ||
+      bounds.front > ground_.front) {
+    return map_->blocked(pose, axes);
+  }
+  return std::any_of(gathered_.begin(), gathered_.end(),
+                     [&](const Listed& listed) { return map_->touches(vehicle, listed); });
 }
 
 bool ObstacleMap::near(double x, double z, double distance) const {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "app/planner/planar_pose.h"
@@ -46,6 +47,11 @@ class ObstacleMap {
   // Whether a point on the ground lies within `distance` of an obstacle (or outside the area).
   bool near(double x, double z, double distance) const;
 
+  // The obstacles round one spot, gathered once for the many questions a search asks about the poses there.
+  class Nearby;
+  // For poses whose rear axle lies within `reach` m of (x, z).
+  Nearby nearby(double x, double z, double reach) const;
+
   // The cells to look in along one axis. Points on the lines of a grid share them: a caller that asks near() for
   // many such points works them out once per column and once per row of its grid.
   struct Span {
@@ -88,6 +94,26 @@ class ObstacleMap {
     std::uint32_t obstacle;
   };
 
+  // The vehicle at one pose, as the questions about it need it.
+  struct Placed {
+    GroundBox body, wheelbase;
+    const GroundAxes& axes;
+    Bounds bodyBounds, wheelbaseBounds;
+    // Their reaches along the vehicle's own axes: most questions find nothing near enough to test, so these wait
+    // for the first box that comes near.
+    mutable std::optional<BoxAxes> bodyAxes, wheelbaseAxes;
+
+    Bounds bounds() const;  // of body and wheelbase together
+  };
+  Placed placed(const PlanarPose& pose, const GroundAxes& axes) const;
+  bool leavesArea(const Placed& vehicle) const;
+  // Whether the vehicle touches a listed box: by their bounds first, then by the separating-axis test.
+  bool touches(const Placed& vehicle, const Listed& listed) const {
+    const Bounds& near = listed.obstacle < solid_ ? vehicle.bodyBounds : vehicle.wheelbaseBounds;
+    return near.meets(listed.bounds) && overlaps(vehicle, listed);
+  }
+  bool overlaps(const Placed& vehicle, const Listed& listed) const;
+
   // Whether `test(listed)` holds for an obstacle listed in one of the cells. An obstacle listed in several of them
   // is tested once, in the first.
   template <class Test>
@@ -102,13 +128,28 @@ class ObstacleMap {
   GroundBox area_;
   VehicleShape shape_;
   double clearance_;
-  double bodyRadius_;  // m from the middle of the body, with its clearance, to its corners
+  double bodyRadius_;    // m from the middle of the body, with its clearance, to its corners
+  double vehicleReach_;  // m from the rear axle to the farthest corner of the body or of the wheelbase
   double cellSize_ = 2.0;
   int columns_ = 1;
   int rows_ = 1;
   // The cells' lists one after another: cell i's are listed_[cellStarts_[i]] up to listed_[cellStarts_[i + 1]].
   std::vector<std::uint32_t> cellStarts_;
   std::vector<Listed> listed_;
+};
+
+class ObstacleMap::Nearby {
+ public:
+  // The map's own answer, for a pose whose rear axle lies within the reach the obstacles were gathered for.
+  bool blocked(const PlanarPose& pose) const;
+
+ private:
+  friend class ObstacleMap;
+  Nearby(const ObstacleMap& map, const Bounds& ground) : map_(&map), ground_(ground) {}
+
+  const ObstacleMap* map_;
+  Bounds ground_;  // that the vehicle may cover: every obstacle whose bounds meet it
+  std::vector<Listed> gathered_;
 };
 
 }  // namespace curbside::app

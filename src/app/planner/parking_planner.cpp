@@ -171,12 +171,14 @@ class Search {
     }
   }
 
-  // Whether the vehicle can drive `motion` from `from` without touching anything.
-  bool free(const PlanarPose& from, const Motion& motion) const {
+  // Whether the vehicle can drive `motion` from `from` without touching anything on `map` (the map, or the part of
+  // it near `from`).
+  template <class Map>
+  static bool free(const Map& map, const PlanarPose& from, const Motion& motion) {
     const double length = std::abs(motion.distance);
     const int samples = std::max(1, static_cast<int>(std::ceil(length / kSample)));
     for (int i = 1; i <= samples; ++i) {
-      if (map_.blocked(advance(from, motion.curvature, motion.distance * i / samples))) return false;
+      if (map.blocked(advance(from, motion.curvature, motion.distance * i / samples))) return false;
     }
     return true;
   }
@@ -184,10 +186,12 @@ class Search {
   void expand(std::int32_t index) {
     const Node parent = nodes_[static_cast<std::size_t>(index)];
     const double maxCurvature = map_.shape().maxCurvature();
+    // Every step ends within its length of the parent: the obstacles there are gathered once for all ten.
+    const ObstacleMap::Nearby nearby = map_.nearby(parent.pose.x, parent.pose.z, kStep);
     for (const double direction : {1.0, -1.0}) {
       for (int steering = 0; steering < static_cast<int>(std::size(kSteering)); ++steering) {
         const Motion motion{kSteering[steering] * maxCurvature, direction * kStep};
-        if (!free(parent.pose, motion)) continue;
+        if (!free(nearby, parent.pose, motion)) continue;
         push({advance(parent.pose, motion.curvature, motion.distance), parent.cost + stepCost(parent, motion, steering),
               index, motion, steering});
       }
@@ -233,7 +237,7 @@ class Search {
 
   bool freeAlong(PlanarPose pose, const std::vector<Motion>& motions) const {
     for (const Motion& motion : motions) {
-      if (!free(pose, motion)) return false;
+      if (!free(map_, pose, motion)) return false;
       pose = advance(pose, motion.curvature, motion.distance);
     }
     return true;
