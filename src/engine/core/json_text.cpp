@@ -1,11 +1,13 @@
 #include "engine/core/json_text.h"
 
-#include <fstream>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <vector>
 
 #include "engine/core/load_context.h"
+#include "engine/core/plain_json_reader.h"
 
 namespace curbside {
 
@@ -70,7 +72,10 @@ class PathTracker : public nlohmann::json_sax<json> {
 }  // namespace
 
 json parseJson(std::string_view text, const std::string& source) {
-  json parsed = json::parse(text, nullptr, false);
+  json parsed;
+  if (readPlainJson(text, parsed)) return parsed;
+  // What the quick reader refuses, the library reads: it accepts the rest of JSON and explains what is wrong.
+  parsed = json::parse(text, nullptr, false);
   if (!parsed.is_discarded()) return parsed;
   PathTracker tracker;
   json::sax_parse(text, &tracker, nlohmann::detail::input_format_t::json, false);
@@ -78,11 +83,19 @@ json parseJson(std::string_view text, const std::string& source) {
 }
 
 std::optional<std::string> readTextFile(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
+  // Read straight into a string of the file's size, unbuffered: a stream's buffer and a string stream's growing
+  // copies were a good part of the time of reading a scene file, and of the fresh pages it touched.
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
   if (!in) return std::nullopt;
-  std::stringstream text;
-  text << in.rdbuf();
-  return std::move(text).str();
+  std::setvbuf(in.get(), nullptr, _IONBF, 0);
+  std::error_code noSize;  // anything but a regular file (a pipe, a folder) has none and reads as it comes
+  const std::uintmax_t size = std::filesystem::file_size(file, noSize);
+  std::string text(noSize ? 0 : static_cast<std::size_t>(size), '\0');
+  text.resize(std::fread(text.data(), 1, text.size(), in.get()));
+  // Read on to the end, should the file have grown meanwhile.
+  char chunk[4096];
+  while (const std::size_t more = std::fread(chunk, 1, sizeof chunk, in.get())) text.append(chunk, more);
+  return text;
 }
 
 std::string dumpJson(const json& data, int indent) {

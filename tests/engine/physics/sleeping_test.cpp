@@ -101,6 +101,74 @@ TEST_F(Sleeping, WakingBeginsNoTouchAgain) {
   EXPECT_EQ(journal("upper").contacts, upper);
 }
 
+// A body set down resting on the ground sleeps within its first steps, where it was placed, and its touch with the
+// ground has begun as it would have while awake.
+TEST_F(Sleeping, ABodyPlacedAtRestSleepsAtOnce) {
+  loadScene("Placed", R"({"objects": [
+    {"name": "ground", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [40, 1, 40]}]},
+    {"name": "crate", "position": [2, 0.5, 1], "components": [
+      {"type": "RigidBody", "mass": 4}, {"type": "BoxCollider"}, {"type": "PhysicsJournal"}]}
+  ]})");
+  int steps = 0;
+  for (; steps < 20 && !body("crate").isSleeping(); ++steps) physicsSteps(1);
+  EXPECT_EQ(steps, 5);
+  const glm::vec3 at = transformOf("crate").position();
+  EXPECT_NEAR(at.x, 2.f, 1e-4f);
+  EXPECT_NEAR(at.y, 0.5f, 1e-4f);
+  EXPECT_NEAR(at.z, 1.f, 1e-4f);
+  EXPECT_EQ(journal("crate").lines, std::vector<std::string>{"contact ground"});
+  const auto version = transformOf("crate").version();
+  physicsSteps(50);
+  EXPECT_EQ(transformOf("crate").version(), version);
+  EXPECT_EQ(journal("crate").contacts, 1);
+}
+
+struct PlacementCase {
+  const char* name;
+  const char* objects;  // the crate, and anything it is placed on
+  glm::vec3 movesTo;    // where it is 50 steps after joining, m
+  float within;         // m, on each axis
+};
+
+class Placements : public Sleeping, public ::testing::WithParamInterface<PlacementCase> {};
+
+// A body that does not rest where it was placed is left to Bullet: it moves, and sleeps only after resting for two
+// seconds.
+TEST_P(Placements, ABodyThatMovesAfterJoiningStaysAwake) {
+  const PlacementCase& c = GetParam();
+  loadScene("Placed", std::string(R"({"objects": [
+    {"name": "ground", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [40, 1, 40]}]},
+    {"name": "slope", "position": [10, 0, 0], "rotation": [0, 0, 30], "components": [
+      {"type": "BoxCollider", "size": [4, 1, 4]}]},
+    )") + c.objects + "]}");
+  physicsSteps(50);
+  EXPECT_FALSE(body("crate").isSleeping());
+  const glm::vec3 at = transformOf("crate").position();
+  for (int axis = 0; axis < 3; ++axis) {
+    EXPECT_NEAR(at[axis], c.movesTo[axis], c.within) << "at " << at.x << ", " << at.y << ", " << at.z;
+  }
+}
+
+// The crate set down just above the ground, sunk into it, on a slope, and on a crate that is itself placed above the
+// ground. The slope's top face has its normal at (-0.5, 0.866, 0) and passes 0.5 m from its centre: a crate set on it
+// stands 1 m from the centre along the normal, and slides some 0.7 m down in a second.
+constexpr const char* kJustAbove = R"({"name": "crate", "position": [0, 0.52, 0],
+    "components": [{"type": "RigidBody"}, {"type": "BoxCollider"}]})";
+constexpr const char* kSunk = R"({"name": "crate", "position": [0, 0.45, 0],
+    "components": [{"type": "RigidBody"}, {"type": "BoxCollider"}]})";
+constexpr const char* kOnTheSlope = R"({"name": "crate", "position": [9.5, 0.866, 0], "rotation": [0, 0, 30],
+    "components": [{"type": "RigidBody"}, {"type": "BoxCollider"}]})";
+constexpr const char* kOnAFallingCrate = R"({"name": "crate", "position": [0, 1.54, 0],
+    "components": [{"type": "RigidBody"}, {"type": "BoxCollider"}]},
+  {"name": "under", "position": [0, 0.52, 0], "components": [{"type": "RigidBody"}, {"type": "BoxCollider"}]})";
+
+INSTANTIATE_TEST_SUITE_P(Bodies, Placements,
+                         ::testing::Values(PlacementCase{"JustAboveTheGround", kJustAbove, {0, 0.5f, 0}, 0.01f},
+                                           PlacementCase{"SunkIntoTheGround", kSunk, {0, 0.5f, 0}, 0.01f},
+                                           PlacementCase{"OnASlope", kOnTheSlope, {8.9f, 0.63f, 0}, 0.1f},
+                                           PlacementCase{"OnABodyThatFalls", kOnAFallingCrate, {0, 1.5f, 0}, 0.01f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct WakeCase {
   const char* name;
   std::function<void(Sleeping&)> disturb;

@@ -8,6 +8,7 @@
 #include "engine/physics/bullet/body_motion.h"
 #include "engine/physics/bullet/collision_owner.h"
 #include "engine/physics/bullet/padded_bounds.h"
+#include "engine/physics/bullet/placed_rest.h"
 
 namespace curbside {
 
@@ -53,6 +54,7 @@ class BodyState final : public CollisionOwner {
   std::vector<btActionInterface*> actions;  // added to the world while the body is in it and dynamic
   std::uint64_t seenVersion = 0;            // of the object's transform when the body last matched it
   PaddedBounds padded;                      // a kinematic body's broadphase bounds
+  PlacedRest placedRest;                    // a dynamic body's first steps after joining
 
  private:
   btTransform partPose(const Collider& collider) const;

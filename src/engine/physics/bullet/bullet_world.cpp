@@ -196,6 +196,12 @@ void BulletWorld::insert(BodyState& state) {
   body.setSleepingThresholds(kRestingSpeed, kRestingTurningSpeed);
   body.forceActivationState(group == collision::kDynamic ? ACTIVE_TAG : DISABLE_DEACTIVATION);
   body.setDeactivationTime(0);
+  if (group == collision::kDynamic) {
+    if (!state.placedRest.watching()) placed_.push_back(&state);
+    state.placedRest.watch(body);
+  } else {
+    state.placedRest.stop();
+  }
   state.padded.reset();
   if (kinematic) {
     world_.updateSingleAabb(&body);
@@ -214,6 +220,8 @@ void BulletWorld::extract(BodyState& state) {
   for (btActionInterface* action : state.actions) world_.removeAction(action);
   world_.removeRigidBody(&state.body());
   dispatcher_.staticPairs().forget(state.body());
+  state.placedRest.stop();
+  std::erase(placed_, &state);
   state.inWorld = false;
 }
 
@@ -340,12 +348,26 @@ void BulletWorld::writeBack() {
   }
 }
 
+// As Bullet puts a body to sleep: its velocities, already below the resting speeds, are zeroed.
+void BulletWorld::sleepPlacedBodies() {
+  std::erase_if(placed_, [](BodyState* state) {
+    if (state->placedRest.rested(state->body())) {
+      btRigidBody& body = state->body();
+      body.setActivationState(ISLAND_SLEEPING);
+      body.setLinearVelocity(btVector3(0, 0, 0));
+      body.setAngularVelocity(btVector3(0, 0, 0));
+    }
+    return !state->placedRest.watching();
+  });
+}
+
 void BulletWorld::step(double seconds) {
   prepare();
   tracker_.beginStep();
   const auto fixedStep = static_cast<btScalar>(seconds);
   world_.stepSimulation(fixedStep, 1, fixedStep);
   writeBack();
+  sleepPlacedBodies();
   breaks_.clear();
   joints_.collectBreaks(breaks_);
   for (const JointBreak& jointBreak : breaks_) jointBreak.joint->setEnabled(false);

@@ -27,8 +27,9 @@ class SceneObject;
 //
 // A dynamic body that has rested for a while falls asleep: Bullet stops moving and solving it, and its object is
 // no longer written. Bullet wakes it when an awake body touches it; this world wakes it when code moves it, sets its
-// velocity or mass, changes its colliders, or when static geometry, a joint or a body near it changes. Triggers go
-// on reporting sleeping bodies exactly as awake ones. Kinematic bodies and vehicle chassis never sleep.
+// velocity or mass, changes its colliders, or when static geometry, a joint or a body near it changes. A body that
+// joins the world resting where it was placed sleeps once it has shown so (PlacedRest), instead of two seconds later.
+// Triggers go on reporting sleeping bodies exactly as awake ones. Kinematic bodies and vehicle chassis never sleep.
 class BulletWorld {
  public:
   BulletWorld();
@@ -74,6 +75,7 @@ class BulletWorld {
   void followMovedColliders();
   void followBodies();
   void writeBack();
+  void sleepPlacedBodies();
   void reshape(BodyState& body, bool shapeChanged);
   void refreshBounds(BodyState& body);
   void keepBounds(PaddedBounds& bounds, btCollisionObject& object);
@@ -91,6 +93,7 @@ class BulletWorld {
   std::vector<ColliderState*> waiting_;
   std::vector<ColliderState*> moved_;  // static colliders and triggers whose objects code moved
   std::vector<BodyState*> bodies_;
+  std::vector<BodyState*> placed_;  // dynamic bodies in their first steps in the world (PlacedRest)
   std::vector<JointBreak> breaks_;
   std::uint64_t nextSerial_ = 0;
 };
