@@ -38,24 +38,47 @@ void ContactTracker::noteOverlap(ColliderState& trigger, ColliderState& other) {
 
 void ContactTracker::collect(btDispatcher& dispatcher) {
   const int count = dispatcher.getNumManifolds();
-  for (int i = 0; i < count; ++i) read(*dispatcher.getManifoldByIndexInternal(i));
+  readings_.resize(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    read(*dispatcher.getManifoldByIndexInternal(i), readings_[static_cast<std::size_t>(i)]);
+  }
   settleOverlaps();
   settleTouches();
 }
 
-void ContactTracker::read(const btPersistentManifold& manifold) {
+// A manifold of two objects that were asleep at its last reading and still are gives what it gave then.
+void ContactTracker::read(const btPersistentManifold& manifold, Reading& reading) {
+  const btCollisionObject* body0 = manifold.getBody0();
+  const btCollisionObject* body1 = manifold.getBody1();
+  const bool asleep = !body0->isActive() && !body1->isActive();
+  const bool unchanged =
+      asleep && reading.asleep && reading.manifold == &manifold && reading.body0 == body0 && reading.body1 == body1;
+  if (!unchanged) {
+    reading.manifold = &manifold;
+    reading.body0 = body0;
+    reading.body1 = body1;
+    reading.touched = readAfresh(manifold);
+    if (reading.touched) reading.touch = touches_.back();
+  } else if (reading.touched) {
+    touches_.push_back(reading.touch);
+  }
+  reading.asleep = asleep;
+}
+
+bool ContactTracker::readAfresh(const btPersistentManifold& manifold) {
   const btManifoldPoint* point = closestPoint(manifold);
-  if (!point || point->getDistance() > kHoldDistance) return;
+  if (!point || point->getDistance() > kHoldDistance) return false;
   // Compound children have manifolds of their own; the point names the child on each side.
   Collider* a = CollisionOwner::colliderOf(*manifold.getBody0(), point->m_index0);
   Collider* b = CollisionOwner::colliderOf(*manifold.getBody1(), point->m_index1);
-  if (!a || !b) return;
+  if (!a || !b) return false;
   ColliderState& stateA = a->state();
   ColliderState& stateB = b->state();
-  if (stateA.body && stateA.body == stateB.body) return;
+  if (stateA.body && stateA.body == stateB.body) return false;
   // Two colliders that physics does not move cannot begin to touch; Bullet still pairs a kinematic body with them.
-  if (!stateA.movable() && !stateB.movable()) return;
+  if (!stateA.movable() && !stateB.movable()) return false;
   addTouch(stateA, stateB, manifold, *point);
+  return true;
 }
 
 void ContactTracker::addTouch(ColliderState& a, ColliderState& b, const btPersistentManifold& manifold,
@@ -92,12 +115,24 @@ void ContactTracker::settleOverlaps() {
   exits_.insert(exits_.end(), previous, previousOverlaps_.end());
 }
 
-void ContactTracker::settleTouches() {
-  // The touches are put in order by key through a list of keys and places, which is sorted exactly as the touches
-  // themselves would be (the same comparisons in the same order) without moving whole touches about.
+// The touches are put in order by key through a list of keys and places, which is sorted exactly as the touches
+// themselves would be (the same comparisons in the same order) without moving whole touches about. Resting bodies
+// give the same touches in the same sequence step after step, and their order is then the last step's.
+void ContactTracker::putInOrder() {
+  const bool sameKeys = std::equal(touches_.begin(), touches_.end(), orderedKeys_.begin(), orderedKeys_.end(),
+                                   [](const Touch& touch, const Key& key) { return touch.key == key; });
+  if (sameKeys) return;
+  orderedKeys_.clear();
   order_.clear();
-  for (std::size_t i = 0; i < touches_.size(); ++i) order_.push_back({touches_[i].key, i});
+  for (std::size_t i = 0; i < touches_.size(); ++i) {
+    orderedKeys_.push_back(touches_[i].key);
+    order_.push_back({touches_[i].key, i});
+  }
   std::sort(order_.begin(), order_.end(), [](const Place& x, const Place& y) { return x.key < y.key; });
+}
+
+void ContactTracker::settleTouches() {
+  putInOrder();
   // One report per pair of colliders; a pair met through several manifolds adds up its impulse.
   std::vector<Touch>& merged = mergedTouches_;
   merged.clear();
@@ -150,6 +185,9 @@ void ContactTracker::forget(const ColliderState& collider) {
   for (Touch& touch : touches_) touch.dead |= involves(collider, touch.first, touch.second);
   std::erase_if(previousOverlaps_,
                 [&](const Overlap& overlap) { return involves(collider, overlap.trigger, overlap.other); });
+  for (Reading& reading : readings_) {
+    if (reading.touched && involves(collider, reading.touch.first, reading.touch.second)) reading = Reading{};
+  }
   const std::uint64_t serial = collider.serial;
   std::erase_if(heldTouches_,
                 [&](const HeldTouch& touch) { return touch.key.first == serial || touch.key.second == serial; });

@@ -65,8 +65,23 @@ class ContactTracker {
   std::vector<Touch>& touches() { return touches_; }
 
  private:
-  void read(const btPersistentManifold& manifold);
+  // What a manifold gave when it was last read, kept for a manifold whose two objects were asleep then: Bullet changes
+  // nothing of a manifold while both its objects sleep (neither the collision pass nor the solver touches it), and
+  // objects asleep at two readings slept between them (Bullet puts bodies to sleep while building islands, never in
+  // the step code woke them, and the world's early sleep takes only bodies that were awake at the last reading).
+  struct Reading {
+    const btPersistentManifold* manifold = nullptr;
+    const btCollisionObject* body0 = nullptr;
+    const btCollisionObject* body1 = nullptr;
+    bool asleep = false;  // both objects asleep when it was read
+    bool touched = false;
+    Touch touch;
+  };
+  void read(const btPersistentManifold& manifold, Reading& reading);
+  // Whether the manifold gives a touch, which is then added.
+  bool readAfresh(const btPersistentManifold& manifold);
   void addTouch(ColliderState& a, ColliderState& b, const btPersistentManifold& manifold, const btManifoldPoint& point);
+  void putInOrder();
   void settleOverlaps();
   void settleTouches();
 
@@ -86,6 +101,10 @@ class ContactTracker {
     std::size_t index = 0;
   };
   std::vector<Place> order_;
+  // The keys of the step whose touches order_ last put in order: std::sort compares keys alone, so the same sequence
+  // of keys always comes out in the same order.
+  std::vector<Key> orderedKeys_;
+  std::vector<Reading> readings_;  // readings_[i] of the dispatcher's manifold i
   // Where each step builds its merged touches and next held touches before swapping them in; kept so that a step
   // allocates nothing once the lists have grown.
   std::vector<Touch> mergedTouches_;
