@@ -72,6 +72,11 @@ const nlohmann::json& JsonFileCache::get(const std::string& relativePath) {
   return *entry.data;
 }
 
+void JsonFileCache::readAhead(std::string relativePath) {
+  std::lock_guard lock(mutex_);
+  queue(std::move(relativePath));
+}
+
 void JsonFileCache::parse(const std::string& relativePath, Entry& entry, std::unique_lock<std::mutex>& lock) {
   entry.state = State::Parsing;
   lock.unlock();

@@ -68,8 +68,12 @@ const nlohmann::json& SceneLoader::readFile(const std::string& relativePath, Bui
   }
 }
 
+std::string SceneLoader::sceneFile(const std::string& name) { return "scenes/" + name + ".json"; }
+
+void SceneLoader::readAhead(const std::string& sceneName) { files_->readAhead(sceneFile(sceneName)); }
+
 void SceneLoader::buildScene(const std::string& name, Scene& scene) {
-  Build build{scene, LoadContext("scenes/" + name + ".json")};
+  Build build{scene, LoadContext(sceneFile(name))};
   const nlohmann::json& data = readJson(build.context.file());
   detail::expect(data.is_object(), data, "an object", build.context);
   requireOnlyKey(data, "objects", build.context);
