@@ -29,7 +29,10 @@ WindowSession::WindowSession(Engine& engine, const WindowOptions& options)
       textures_(engine.log()),
       models_(engine.settings().assetsDir, engine.log()),
       renderer_(textures_, models_),
-      ui_([this](const Image& image) { return imageTexture(image); }),
+      ui_([this](const Image& image) { return imageTexture(image); },
+          [this](ImDrawList& list, std::string_view sprite, const SpriteShape& shape) {
+            sprites_.draw(list, sprite, shape);
+          }),
       sound_(engine.log(), synthesiseClips()),
       events_(engine.input(), pointer_, [this](const SDL_Event& event) { imgui_.processEvent(event); }),
       pacer_(frameCap(window_, options)),
@@ -68,6 +71,7 @@ void WindowSession::draw() {
   const CanvasFit fit = CanvasFit::forWindow(size);
   const bool adsTakePointer = ads_.takesPointer(engine_, fit.toReference(pointer_.position));
   ui_.draw(engine_, size, pointer_, adsTakePointer);
+  sprites_.endFrame();
   ads_.draw(engine_, fit, size, pointer_, ui_.fonts());
   imgui_.endFrame();
   takeScreenshots();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/window/ad_overlay.h"
+#include "app/window/sprite_pictures.h"
 #include "engine/audio/openal_output.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/model_library.h"
@@ -78,6 +79,7 @@ class WindowSession {
   TextureLibrary textures_;
   ModelLibrary models_;
   GlRenderer renderer_;
+  SpritePictures sprites_;
   UiDrawer ui_;
   AdOverlay ads_;
   OpenAlOutput sound_;

@@ -21,8 +21,10 @@ class Log;
 // context from construction to destruction.
 class TextureLibrary {
  public:
-  // Mirror cameras draw at this size; an image showing one stretches it to its rectangle.
-  static constexpr glm::ivec2 kTargetSize{512, 256};
+  // Mirror cameras draw at this size, a view twice as wide as high; an image showing one stretches it to its
+  // rectangle. As wide as the driving display's mirror (330 x 100 on its 1280 x 720 canvas): every pixel drawn is
+  // shown, and the height keeps the texels square, so that textures are as sharp as across.
+  static constexpr glm::ivec2 kTargetSize{330, 165};
 
   explicit TextureLibrary(Log& log) : log_(log) {}
 

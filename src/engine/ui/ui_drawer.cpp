@@ -11,7 +11,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/slider.h"
-#include "engine/ui/sprite_painter.h"
 #include "engine/ui/steering_wheel.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_lines.h"
@@ -39,7 +38,8 @@ std::array<ImVec2, 4> turnedCorners(glm::vec2 min, glm::vec2 max, float degrees)
 
 }  // namespace
 
-UiDrawer::UiDrawer(ImageTextures textures) : textures_(std::move(textures)) {}
+UiDrawer::UiDrawer(ImageTextures textures, SpriteDrawer sprites)
+    : textures_(std::move(textures)), sprites_(std::move(sprites)) {}
 
 void UiDrawer::draw(Engine& engine, glm::vec2 windowSize, const PointerInput& pointer, bool pointerTaken) {
   const CanvasFit fit = CanvasFit::forWindow(windowSize);
@@ -72,7 +72,7 @@ void UiDrawer::drawImage(ImDrawList& list, const WidgetItem& item, glm::vec2 min
                          glm::vec4 tint) const {
   const float angle = item.wheel ? item.wheel->angle() : 0.f;
   if (!item.image) {
-    paintSprite(list, "steering_wheel", {min, max, tint, angle, scale});
+    sprites_(list, "steering_wheel", {min, max, tint, angle, scale});
     return;
   }
   const Image& image = *item.image;
@@ -87,7 +87,7 @@ void UiDrawer::drawImage(ImDrawList& list, const WidgetItem& item, glm::vec2 min
     list.AddImageQuad(id, corners[0], corners[1], corners[2], corners[3], {left, top}, {right, top}, {right, bottom},
                       {left, bottom}, packed(colour));
   } else {
-    paintSprite(list, image.sprite, {min, max, colour, angle, scale});
+    sprites_(list, image.sprite, {min, max, colour, angle, scale});
   }
   if (partly) list.PopClipRect();
 }

@@ -3,10 +3,12 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <optional>
+#include <string_view>
 
 #include "engine/ui/canvas_fit.h"
 #include "engine/ui/font_set.h"
 #include "engine/ui/pointer_router.h"
+#include "engine/ui/sprite_painter.h"
 
 struct ImDrawList;
 
@@ -24,6 +26,8 @@ struct UiTexture {
 // Finds the texture of an image (a picture made at run time, a mirror camera's target), or nothing to paint the
 // image's sprite.
 using ImageTextures = std::function<std::optional<UiTexture>(const Image&)>;
+// Draws a painted sprite into the list: paintSprite, or a way that looks the same.
+using SpriteDrawer = std::function<void(ImDrawList&, std::string_view sprite, const SpriteShape&)>;
 
 // Draws the canvases with Dear ImGui (step 9 of the frame, after the simulation) and routes the pointer to their
 // controls. Buttons show four looks: normal, under the pointer, pressed, and not interactable (faded). Text is
@@ -31,7 +35,7 @@ using ImageTextures = std::function<std::optional<UiTexture>(const Image&)>;
 // Needs a current ImGui context from construction on; fonts are added at construction.
 class UiDrawer {
  public:
-  explicit UiDrawer(ImageTextures textures);
+  UiDrawer(ImageTextures textures, SpriteDrawer sprites);
 
   // Lays out, routes the pointer and draws, between ImGui's beginFrame and endFrame. `pointerTaken`: something
   // over the canvases (an ad) has the pointer.
@@ -50,6 +54,7 @@ class UiDrawer {
                 glm::vec4 tint) const;
 
   ImageTextures textures_;
+  SpriteDrawer sprites_;
   FontSet fonts_;
   PointerRouter router_;
 };
