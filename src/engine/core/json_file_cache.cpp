@@ -33,7 +33,7 @@ void collectNamedFiles(const nlohmann::json& data, bool belowInactive, std::vect
   const bool object = data.is_object();
   if (object && !belowInactive) {
     const auto active = data.find("active");
-    belowInactive = active != data.end() && *active == false;
+    belowInactive = active != data.end() && active->is_boolean() && !active->get<bool>();
   }
   for (auto member = data.begin(); member != data.end(); ++member) {
     if (member->is_structured()) {
