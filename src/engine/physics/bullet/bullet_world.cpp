@@ -367,7 +367,7 @@ void BulletWorld::step(double seconds) {
   const auto fixedStep = static_cast<btScalar>(seconds);
   world_.stepSimulation(fixedStep, 1, fixedStep);
   writeBack();
-  sleepPlacedBodies();
+  if (!placed_.empty()) sleepPlacedBodies();
   breaks_.clear();
   joints_.collectBreaks(breaks_);
   for (const JointBreak& jointBreak : breaks_) jointBreak.joint->setEnabled(false);
