@@ -196,6 +196,7 @@ ObstacleMap::Nearby ObstacleMap::nearby(double x, double z, double reach) const 
   const double around = reach + vehicleReach_ + 2.0 * kBoundsMargin;
   Nearby nearby(*this, {x - around, x + around, z - around, z + around});
   const Bounds& ground = nearby.ground_;
+  // Each listed box once; none is the answer, so every cell is looked through.
   anyIn({column(ground.left), column(ground.right)}, {row(ground.back), row(ground.front)}, [&](const Listed& listed) {
     if (ground.meets(listed.bounds)) nearby.gathered_.push_back(listed);
     return false;

@@ -27,7 +27,8 @@ struct GroundAxes {
 
 // The ground area a plan may use and what stands on it. Asks whether a vehicle, with a clearance all round, would
 // touch anything or leave the area at a pose. Obstacles are sorted into square cells so that one question looks
-// only at the few that stand near the vehicle.
+// only at the few that stand near the vehicle, and each of those is ruled out by its upright bounds before the exact
+// test where it can be.
 //
 // Lane edges (the lines along rows of cones) are not crossed, but they are not solid either: the vehicle's nose and
 // tail may reach over one, as they reach between the cones at the back of a bay; what lies between its axles may not.
