@@ -16,6 +16,14 @@ pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
+# The image decoder (engine/net) takes stb_image from the static archive: the shared libstb would be mapped and
+# bound at every start for a decoder most runs never call. libcurbside.so keeps the archive's symbols to itself
+# (src/CMakeLists.txt), so the window module's own stb (the screenshot writer) stays apart from it.
+find_library(CURBSIDE_STB_ARCHIVE NAMES libstb.a PATHS ${STB_LIBDIR} NO_DEFAULT_PATH REQUIRED)
+add_library(curbside_stb_image INTERFACE)
+target_include_directories(curbside_stb_image SYSTEM INTERFACE ${STB_INCLUDE_DIRS})
+target_link_libraries(curbside_stb_image INTERFACE ${CURBSIDE_STB_ARCHIVE})
+
 # Debian's FindBullet gives variables only; wrap them in one target.
 add_library(curbside_bullet INTERFACE)
 target_include_directories(curbside_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})

@@ -8,7 +8,6 @@
 #include "engine/audio/clip_synth.h"
 #include "engine/core/load_context.h"
 #include "engine/core/scene_manager.h"
-#include "engine/net/http_client.h"
 #include "game/state/game_constants.h"
 
 namespace curbside::app {
@@ -36,7 +35,6 @@ void prepareGame(Engine& engine, const CommandLine& options) {
   // Headless runs keep the same sound state as a window run, so both know every clip.
   addSynthesisedClips(AudioSystem::of(engine).clips());
   engine.app().setInternetReachable(!options.offline);
-  if (!options.offline) HttpClient::openLibraryAhead();  // the first scene loads meanwhile
   game::GameConstants::get().loadLinks(engine);
 }
 

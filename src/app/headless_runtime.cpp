@@ -20,6 +20,7 @@ constexpr double kScenarioCapSeconds = 1800.0;
 
 int runHeadless(const CommandLine& options) {
   Engine engine(engineSettings(options));
+  engine.scenes().readAhead(options.scene);  // parsed on another thread while the game is prepared
   prepareGame(engine, options);
   ScriptedRun script(engine, options.showPlan);
   if (!script.load(options)) return 2;

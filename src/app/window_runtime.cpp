@@ -44,6 +44,7 @@ EngineSettings windowSettings(const CommandLine& options) {
 
 int runWindow(const CommandLine& options, const WindowRunOptions& run) {
   Engine engine(windowSettings(options));
+  engine.scenes().readAhead(options.scene);  // parsed on another thread while the game is prepared and the window opens
   prepareGame(engine, options);
   std::unique_ptr<WindowSession> session;
   try {

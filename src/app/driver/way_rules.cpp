@@ -64,6 +64,43 @@ Ahead aheadOf(const PathFollower& follower, const DrivenVehicle& vehicle) {
   return ahead;
 }
 
+// Whether the map of `volumes` could find the vehicle blocked at one of points [first, end) of the path: false when
+// the ground its body can cover there (any way it faces) misses every volume's upright bounds by more than a
+// millimetre and lies well inside `area`. The map's separating-axis test only ever calls boxes touching that lie far
+// closer together, so such a map would find every point clear, and is not worth building.
+bool mayBlock(const std::vector<GroundBox>& volumes, const PathFollower& follower, std::size_t first, std::size_t end,
+              const GroundBox& area, const VehicleShape& shape) {
+  constexpr double kMargin = 1e-3;  // m
+  Bounds axles;
+  for (std::size_t i = first; i < end; ++i) {
+    const PlanarPose& at = follower.points()[i].pose;
+    if (!std::isfinite(at.x) || !std::isfinite(at.z)) return true;
+    axles.take({at.x, at.z});
+  }
+  const double side = shape.halfWidth + kBlockClearance;
+  const double bodyReach = std::hypot(side, std::max(shape.front, shape.rear) + kBlockClearance) + kMargin;
+  // The map keeps the middle of the body, and the circle round its corners, inside the area.
+  const double length = (shape.front + shape.rear) / 2.0 + kBlockClearance;
+  const double areaReach = std::abs(shape.front - shape.rear) / 2.0 + std::hypot(side, length) + kMargin;
+  if (axles.least[0] - areaReach < area.centre.x - area.halfX ||
+      axles.most[0] + areaReach > area.centre.x + area.halfX ||
+      axles.least[1] - areaReach < area.centre.z - area.halfZ ||
+      axles.most[1] + areaReach > area.centre.z + area.halfZ) {
+    return true;
+  }
+  for (const GroundBox& volume : volumes) {
+    const double cos = std::abs(std::cos(volume.centre.yaw));
+    const double sin = std::abs(std::sin(volume.centre.yaw));
+    const double reachX = volume.halfX * cos + volume.halfZ * sin + bodyReach;
+    const double reachZ = volume.halfX * sin + volume.halfZ * cos + bodyReach;
+    if (!(volume.centre.x + reachX < axles.least[0] || volume.centre.x - reachX > axles.most[0] ||
+          volume.centre.z + reachZ < axles.least[1] || volume.centre.z - reachZ > axles.most[1])) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<Zone> inDrivingOrder(std::vector<Zone> shown, const std::set<std::string>& passed, double x, double z) {
@@ -140,9 +177,14 @@ std::optional<double> distanceToBlock(const std::vector<GroundBox>& volumes, con
   const PlanarPose& at = points[follower.nearest()].pose;
   // Ground wide enough that only the volumes can block the vehicle on this stretch of path.
   const double reach = kBlockAhead + vehicle.shape.front + vehicle.shape.rear + 10.0;
-  const ObstacleMap map(volumes, {{at.x, at.z, 0.0}, reach, reach}, vehicle.shape, kBlockClearance);
-  for (std::size_t i = follower.nearest(); i < points.size() && follower.distanceTo(i) < kBlockAhead; ++i) {
-    if (map.blocked(points[i].pose)) return std::max(follower.distanceTo(i), 0.0);
+  const GroundBox area{{at.x, at.z, 0.0}, reach, reach};
+  std::size_t end = follower.nearest();
+  while (end < points.size() && follower.distanceTo(end) < kBlockAhead) ++end;
+  // Most frames nothing an animation moves is anywhere near the stretch ahead.
+  if (!mayBlock(volumes, follower, follower.nearest(), end, area, vehicle.shape)) return std::nullopt;
+  const ObstacleMap map(volumes, area, vehicle.shape, kBlockClearance);
+  for (std::size_t i = follower.nearest(); i < end; ++i) {
+    if (map.blocked(points[i].pose, follower.axes(i))) return std::max(follower.distanceTo(i), 0.0);
   }
   return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace curbside::app {
 
@@ -10,6 +11,10 @@ namespace {
 constexpr double kLargestBox = 2000.0;   // m of half extent; a larger box is cut down to it, still covering the area
 constexpr double kLargestArea = 2000.0;  // m across
 constexpr int kMostCells = 512;          // per side
+// m added all round a box's upright bounds, on both sides of a question. The separating-axis test with a rounding
+// error d on each axis only ever calls boxes touching that lie within ~3d of each other (d < 1e-11 m here), so a
+// box whose bounds miss the bounds of what is asked about cannot touch it, rounding and all.
+constexpr double kBoundsMargin = 1e-3;
 
 bool sane(const GroundBox& box) {
   const double values[] = {box.centre.x, box.centre.z, box.centre.yaw, box.halfX, box.halfZ};
@@ -35,14 +40,18 @@ bool withinOfBox(const GroundBox& box, const GroundAxes& axes, double x, double 
   return notLongerThan(alongSide, alongFwd, distance);
 }
 
-double boundingRadius(const GroundBox& box) { return std::hypot(box.halfX, box.halfZ); }
-
 }  // namespace
 
 ObstacleMap::BoxAxes ObstacleMap::BoxAxes::of(const GroundBox& box) { return of(box, GroundAxes::of(box.centre.yaw)); }
 
 ObstacleMap::BoxAxes ObstacleMap::BoxAxes::of(const GroundBox& box, const GroundAxes& axes) {
   return {axes, reach(box, axes, axes.sideX, axes.sideZ), reach(box, axes, axes.fwdX, axes.fwdZ)};
+}
+
+inline ObstacleMap::Bounds ObstacleMap::Bounds::around(const GroundBox& box, const GroundAxes& axes) {
+  const double reachX = reach(box, axes, 1.0, 0.0) + kBoundsMargin;
+  const double reachZ = reach(box, axes, 0.0, 1.0) + kBoundsMargin;
+  return {box.centre.x - reachX, box.centre.x + reachX, box.centre.z - reachZ, box.centre.z + reachZ};
 }
 
 // Separating axes: two rectangles overlap unless one of their four edge directions parts them. Along a box's own
@@ -63,7 +72,12 @@ bool ObstacleMap::overlap(const GroundBox& a, const BoxAxes& axesA, const Ground
 
 ObstacleMap::ObstacleMap(std::vector<GroundBox> obstacles, const GroundBox& area, const VehicleShape& shape,
                          double clearance, std::vector<GroundBox> laneEdges)
-    : area_(area), shape_(shape), clearance_(clearance) {
+    : area_(area),
+      shape_(shape),
+      clearance_(clearance),
+      bodyRadius_(std::hypot(shape.halfWidth + clearance, (shape.front + shape.rear) / 2.0 + clearance)),
+      vehicleReach_(std::hypot(shape.halfWidth + clearance,
+                               std::max({shape.front + clearance, shape.rear + clearance, shape.wheelbase}))) {
   for (std::vector<GroundBox>* boxes : {&obstacles, &laneEdges}) {
     std::erase_if(*boxes, [](const GroundBox& box) { return !sane(box); });
     for (GroundBox& box : *boxes) {
@@ -83,57 +97,59 @@ ObstacleMap::ObstacleMap(std::vector<GroundBox> obstacles, const GroundBox& area
   cellSize_ = std::max(cellSize_, largestSide / kMostCells);
   columns_ = std::max(1, static_cast<int>(std::ceil(2.0 * area_.halfX / cellSize_)));
   rows_ = std::max(1, static_cast<int>(std::ceil(2.0 * area_.halfZ / cellSize_)));
-  cells_.assign(static_cast<std::size_t>(columns_ * rows_), {});
-  // Each box goes into the cells its upright bounding box covers, a millimetre wider all round: a question is asked
-  // of the cells round a circle that holds the vehicle's body (and its wheelbase) or a point's reach, so a box that
-  // the question could find touching lies well inside the cells it is registered in, rounding and all.
-  constexpr double kRegisterMargin = 1e-3;  // m
+  // Each box is listed in the cells its upright bounds cover: a question looks in the cells its own bounds cover,
+  // so a box that it could find touching is listed in one of them.
+  const std::size_t cellCount = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
+  std::vector<Listed> boxes;
   for (std::uint32_t i = 0; i < obstacles_.size(); ++i) {
-    const GroundBox& box = obstacles_[i];
-    const GroundAxes& own = axes_[i].axes;
-    const double reachX = reach(box, own, 1.0, 0.0) + kRegisterMargin;
-    const double reachZ = reach(box, own, 0.0, 1.0) + kRegisterMargin;
-    const Span columns = columnsAround(box.centre.x, reachX);
-    const Span rows = rowsAround(box.centre.z, reachZ);
-    registered_.push_back({columns, rows});
-    for (int r = rows.first; r <= rows.last; ++r) {
-      for (int c = columns.first; c <= columns.last; ++c) cells_[cellIndex(c, r)].push_back(i);
-    }
+    const Bounds bounds = Bounds::around(obstacles_[i], axes_[i].axes);
+    boxes.push_back({bounds, column(bounds.left), row(bounds.back), i});
   }
+  cellStarts_.assign(cellCount + 1, 0);
+  const auto forEachCell = [&](const Listed& box, auto&& visit) {
+    const int lastColumn = column(box.bounds.right);
+    const int lastRow = row(box.bounds.front);
+    for (int r = box.firstRow; r <= lastRow; ++r) {
+      for (int c = box.firstColumn; c <= lastColumn; ++c) visit(cellIndex(c, r));
+    }
+  };
+  for (const Listed& box : boxes) forEachCell(box, [&](std::size_t cell) { ++cellStarts_[cell + 1]; });
+  for (std::size_t cell = 0; cell < cellCount; ++cell) cellStarts_[cell + 1] += cellStarts_[cell];
+  listed_.resize(cellStarts_.back());
+  std::vector<std::uint32_t> filled(cellStarts_.begin(), cellStarts_.end() - 1);
+  for (const Listed& box : boxes) forEachCell(box, [&](std::size_t cell) { listed_[filled[cell]++] = box; });
+}
+
+inline int ObstacleMap::column(double x) const {
+  return std::clamp(static_cast<int>(std::floor((x - (area_.centre.x - area_.halfX)) / cellSize_)), 0, columns_ - 1);
+}
+
+inline int ObstacleMap::row(double z) const {
+  return std::clamp(static_cast<int>(std::floor((z - (area_.centre.z - area_.halfZ)) / cellSize_)), 0, rows_ - 1);
 }
 
 ObstacleMap::Span ObstacleMap::columnsAround(double x, double radius) const {
-  const double left = area_.centre.x - area_.halfX;
-  const auto column = [&](double at) {
-    return std::clamp(static_cast<int>(std::floor((at - left) / cellSize_)), 0, columns_ - 1);
-  };
   return {column(x - radius), column(x + radius)};
 }
 
-ObstacleMap::Span ObstacleMap::rowsAround(double z, double radius) const {
-  const double bottom = area_.centre.z - area_.halfZ;
-  const auto row = [&](double at) {
-    return std::clamp(static_cast<int>(std::floor((at - bottom) / cellSize_)), 0, rows_ - 1);
-  };
-  return {row(z - radius), row(z + radius)};
-}
+ObstacleMap::Span ObstacleMap::rowsAround(double z, double radius) const { return {row(z - radius), row(z + radius)}; }
 
 template <class Test>
 bool ObstacleMap::anyIn(Span columns, Span rows, Test&& test) const {
   for (int r = rows.first; r <= rows.last; ++r) {
     for (int c = columns.first; c <= columns.last; ++c) {
-      for (std::uint32_t i : cells_[cellIndex(c, r)]) {
-        const Cells& in = registered_[i];
-        if (c != std::max(in.columns.first, columns.first) || r != std::max(in.rows.first, rows.first)) continue;
-        if (test(obstacles_[i], axes_[i], i < solid_)) return true;
+      const std::size_t cell = cellIndex(c, r);
+      for (std::uint32_t at = cellStarts_[cell]; at < cellStarts_[cell + 1]; ++at) {
+        const Listed& listed = listed_[at];
+        if (c != std::max(listed.firstColumn, columns.first) || r != std::max(listed.firstRow, rows.first)) continue;
+        if (test(listed)) return true;
       }
     }
   }
   return false;
 }
 
-bool ObstacleMap::blocked(const PlanarPose& pose) const {
-  const GroundAxes axes = GroundAxes::of(pose.yaw);
+ObstacleMap::Placed ObstacleMap::placed(const PlanarPose& pose, const GroundAxes& axes) const {
   const double sin = axes.fwdX;
   const double cos = axes.fwdZ;
   const double middle = (shape_.front - shape_.rear) / 2.0;
@@ -142,17 +158,64 @@ bool ObstacleMap::blocked(const PlanarPose& pose) const {
                        (shape_.front + shape_.rear) / 2.0 + clearance_};
   const double axles = shape_.wheelbase / 2.0;
   const GroundBox wheelbase{{pose.x + sin * axles, pose.z + cos * axles, pose.yaw}, body.halfX, axles};
-  const double radius = boundingRadius(body);
-  if (std::abs(body.centre.x - area_.centre.x) + radius > area_.halfX ||
-      std::abs(body.centre.z - area_.centre.z) + radius > area_.halfZ) {
-    return true;
+  return {body, wheelbase, axes, Bounds::around(body, axes), Bounds::around(wheelbase, axes), {}, {}};
+}
+
+ObstacleMap::Bounds ObstacleMap::Placed::bounds() const {
+  return {std::min(bodyBounds.left, wheelbaseBounds.left), std::max(bodyBounds.right, wheelbaseBounds.right),
+          std::min(bodyBounds.back, wheelbaseBounds.back), std::max(bodyBounds.front, wheelbaseBounds.front)};
+}
+
+bool ObstacleMap::leavesArea(const Placed& vehicle) const {
+  return std::abs(vehicle.body.centre.x - area_.centre.x) + bodyRadius_ > area_.halfX ||
+         std::abs(vehicle.body.centre.z - area_.centre.z) + bodyRadius_ > area_.halfZ;
+}
+
+bool ObstacleMap::overlaps(const Placed& vehicle, const Listed& listed) const {
+  const GroundBox& box = obstacles_[listed.obstacle];
+  const BoxAxes& boxAxes = axes_[listed.obstacle];
+  if (listed.obstacle < solid_) {
+    if (!vehicle.bodyAxes) vehicle.bodyAxes = BoxAxes::of(vehicle.body, vehicle.axes);
+    return overlap(vehicle.body, *vehicle.bodyAxes, box, boxAxes);
   }
-  const BoxAxes bodyAxes = BoxAxes::of(body, axes);
-  const BoxAxes wheelbaseAxes = BoxAxes::of(wheelbase, axes);
-  return anyIn(columnsAround(body.centre.x, radius), rowsAround(body.centre.z, radius),
-               [&](const GroundBox& box, const BoxAxes& boxAxes, bool solid) {
-                 return solid ? overlap(body, bodyAxes, box, boxAxes) : overlap(wheelbase, wheelbaseAxes, box, boxAxes);
-               });
+  if (!vehicle.wheelbaseAxes) vehicle.wheelbaseAxes = BoxAxes::of(vehicle.wheelbase, vehicle.axes);
+  return overlap(vehicle.wheelbase, *vehicle.wheelbaseAxes, box, boxAxes);
+}
+
+bool ObstacleMap::blocked(const PlanarPose& pose) const { return blocked(pose, GroundAxes::of(pose.yaw)); }
+
+bool ObstacleMap::blocked(const PlanarPose& pose, const GroundAxes& axes) const {
+  const Placed vehicle = placed(pose, axes);
+  if (leavesArea(vehicle)) return true;
+  const Bounds bounds = vehicle.bounds();
+  return anyIn({column(bounds.left), column(bounds.right)}, {row(bounds.back), row(bounds.front)},
+               [&](const Listed& listed) { return touches(vehicle, listed); });
+}
+
+ObstacleMap::Nearby ObstacleMap::nearby(double x, double z, double reach) const {
+  const double around = reach + vehicleReach_ + 2.0 * kBoundsMargin;
+  Nearby nearby(*this, {x - around, x + around, z - around, z + around});
+  const Bounds& ground = nearby.ground_;
+  // Each listed box once; none is the answer, so every cell is looked through.
+  anyIn({column(ground.left), column(ground.right)}, {row(ground.back), row(ground.front)}, [&](const Listed& listed) {
+    if (ground.meets(listed.bounds)) nearby.gathered_.push_back(listed);
+    return false;
+  });
+  return nearby;
+}
+
+bool ObstacleMap::Nearby::blocked(const PlanarPose& pose) const {
+  const GroundAxes axes = GroundAxes::of(pose.yaw);
+  const Placed vehicle = map_->placed(pose, axes);
+  if (map_->leavesArea(vehicle)) return true;
+  const Bounds bounds = vehicle.bounds();
+  // Never for the poses it was gathered for, but the answer stays the map's whatever the rounding.
+  if (bounds.left < ground_.left || bounds.right > ground_.right || bounds.back < ground_.back ||
+      bounds.front > ground_.front) {
+    return map_->blocked(pose, axes);
+  }
+  return std::any_of(gathered_.begin(), gathered_.end(),
+                     [&](const Listed& listed) { return map_->touches(vehicle, listed); });
 }
 
 bool ObstacleMap::near(double x, double z, double distance) const {
@@ -161,8 +224,11 @@ bool ObstacleMap::near(double x, double z, double distance) const {
 
 bool ObstacleMap::near(double x, double z, double distance, Span columns, Span rows) const {
   if (std::abs(x - area_.centre.x) > area_.halfX || std::abs(z - area_.centre.z) > area_.halfZ) return true;
-  return anyIn(columns, rows, [&](const GroundBox& box, const BoxAxes& axes, bool) {
-    return withinOfBox(box, axes.axes, x, z, distance);
+  const double reach = distance + kBoundsMargin;
+  const Bounds around{x - reach, x + reach, z - reach, z + reach};
+  return anyIn(columns, rows, [&](const Listed& listed) {
+    return around.meets(listed.bounds) &&
+           withinOfBox(obstacles_[listed.obstacle], axes_[listed.obstacle].axes, x, z, distance);
   });
 }
 

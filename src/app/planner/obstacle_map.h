@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "app/planner/planar_pose.h"
@@ -26,7 +27,8 @@ struct GroundAxes {
 
 // The ground area a plan may use and what stands on it. Asks whether a vehicle, with a clearance all round, would
 // touch anything or leave the area at a pose. Obstacles are sorted into square cells so that one question looks
-// only at the few that stand near the vehicle.
+// only at the few that stand near the vehicle, and each of those is ruled out by its upright bounds before the exact
+// test where it can be.
 //
 // Lane edges (the lines along rows of cones) are not crossed, but they are not solid either: the vehicle's nose and
 // tail may reach over one, as they reach between the cones at the back of a bay; what lies between its axles may not.
@@ -41,8 +43,15 @@ class ObstacleMap {
   // Whether the vehicle with its rear axle at `pose` overlaps an obstacle, lays its wheelbase over a lane edge or
   // leaves the area.
   bool blocked(const PlanarPose& pose) const;
+  // The same with the axes of `pose.yaw` worked out already (GroundAxes::of).
+  bool blocked(const PlanarPose& pose, const GroundAxes& axes) const;
   // Whether a point on the ground lies within `distance` of an obstacle (or outside the area).
   bool near(double x, double z, double distance) const;
+
+  // The obstacles round one spot, gathered once for the many questions a search asks about the poses there.
+  class Nearby;
+  // For poses whose rear axle lies within `reach` m of (x, z).
+  Nearby nearby(double x, double z, double reach) const;
 
   // The cells to look in along one axis. Points on the lines of a grid share them: a caller that asks near() for
   // many such points works them out once per column and once per row of its grid.
@@ -70,26 +79,78 @@ class ObstacleMap {
   };
   static bool overlap(const GroundBox& a, const BoxAxes& axesA, const GroundBox& b, const BoxAxes& axesB);
 
-  // Whether `test(box, axes, solid)` holds for an obstacle registered in one of the cells. An obstacle registered
-  // in several of them is tested once, in the first.
+  // An upright rectangle on the ground that holds a box or a point's reach, a hair wider all round.
+  struct Bounds {
+    double left, right, back, front;
+
+    static Bounds around(const GroundBox& box, const GroundAxes& axes);
+    bool meets(const Bounds& other) const {
+      return !(other.right < left || right < other.left || other.front < back || front < other.back);
+    }
+  };
+  // An obstacle as a cell lists it: its bounds first, for the quick look that rules most of them out.
+  struct Listed {
+    Bounds bounds;
+    int firstColumn, firstRow;  // of the cells it is listed in
+    std::uint32_t obstacle;
+  };
+
+  // The vehicle at one pose, as the questions about it need it.
+  struct Placed {
+    GroundBox body, wheelbase;
+    const GroundAxes& axes;
+    Bounds bodyBounds, wheelbaseBounds;
+    // Their reaches along the vehicle's own axes: most questions find nothing near enough to test, so these wait
+    // for the first box that comes near.
+    mutable std::optional<BoxAxes> bodyAxes, wheelbaseAxes;
+
+    Bounds bounds() const;  // of body and wheelbase together
+  };
+  Placed placed(const PlanarPose& pose, const GroundAxes& axes) const;
+  bool leavesArea(const Placed& vehicle) const;
+  // Whether the vehicle touches a listed box: by their bounds first, then by the separating-axis test.
+  bool touches(const Placed& vehicle, const Listed& listed) const {
+    const Bounds& near = listed.obstacle < solid_ ? vehicle.bodyBounds : vehicle.wheelbaseBounds;
+    return near.meets(listed.bounds) && overlaps(vehicle, listed);
+  }
+  bool overlaps(const Placed& vehicle, const Listed& listed) const;
+
+  // Whether `test(listed)` holds for an obstacle listed in one of the cells. An obstacle listed in several of them
+  // is tested once, in the first.
   template <class Test>
   bool anyIn(Span columns, Span rows, Test&& test) const;
+  int column(double x) const;
+  int row(double z) const;
   std::size_t cellIndex(int column, int row) const { return static_cast<std::size_t>(row * columns_ + column); }
 
   std::vector<GroundBox> obstacles_;  // the solid ones first, then the lane edges
   std::vector<BoxAxes> axes_;         // per obstacle
-  struct Cells {
-    Span columns, rows;
-  };
-  std::vector<Cells> registered_;  // per obstacle, the cells it is registered in
-  std::size_t solid_ = 0;          // how many are solid
+  std::size_t solid_ = 0;             // how many are solid
   GroundBox area_;
   VehicleShape shape_;
   double clearance_;
+  double bodyRadius_;    // m from the middle of the body, with its clearance, to its corners
+  double vehicleReach_;  // m from the rear axle to the farthest corner of the body or of the wheelbase
   double cellSize_ = 2.0;
   int columns_ = 1;
   int rows_ = 1;
-  std::vector<std::vector<std::uint32_t>> cells_;
+  // The cells' lists one after another: cell i's are listed_[cellStarts_[i]] up to listed_[cellStarts_[i + 1]].
+  std::vector<std::uint32_t> cellStarts_;
+  std::vector<Listed> listed_;
+};
+
+class ObstacleMap::Nearby {
+ public:
+  // The map's own answer, for a pose whose rear axle lies within the reach the obstacles were gathered for.
+  bool blocked(const PlanarPose& pose) const;
+
+ private:
+  friend class ObstacleMap;
+  Nearby(const ObstacleMap& map, const Bounds& ground) : map_(&map), ground_(ground) {}
+
+  const ObstacleMap* map_;
+  Bounds ground_;  // that the vehicle may cover: every obstacle whose bounds meet it
+  std::vector<Listed> gathered_;
 };
 
 }  // namespace curbside::app

@@ -32,7 +32,6 @@ constexpr double kCloseEnough = 30.0;        // m from a goal within which every
 constexpr int kFarShotEvery = 8;             // farther away, every so many poses do
 constexpr double kGoalTolerance = 0.15;      // m and ...
 constexpr double kGoalYawTolerance = 0.05;   // ... rad at which an explored pose is the goal
-constexpr std::size_t kClockEvery = 256;     // poses between looks at the clock
 constexpr double kGridStretch = 1.09;        // the grid's way round is at most this much longer than the true one ...
 constexpr double kGridSlack = 1.5;           // ... and this many metres for the cells at its ends
 
@@ -77,8 +76,7 @@ class Search {
       if (!finite(goal)) return finish(plan, began);
     }
     push({start, 0.0, -1, {}, 2});
-    for (std::size_t turn = 0; !frontier_.empty() && plan.explored < budget_.nodes; ++turn) {
-      if (turn % kClockEvery == 0 && elapsed(began) > budget_.seconds) break;
+    while (!frontier_.empty() && plan.explored < budget_.nodes) {
       const auto [estimate, index, curvesKnown] = frontier_.top();
       frontier_.pop();
       const Node node = nodes_[static_cast<std::size_t>(index)];
@@ -173,12 +171,14 @@ class Search {
     }
   }
 
-  // Whether the vehicle can drive `motion` from `from` without touching anything.
-  bool free(const PlanarPose& from, const Motion& motion) const {
+  // Whether the vehicle can drive `motion` from `from` without touching anything on `map` (the map, or the part of
+  // it near `from`).
+  template <class Map>
+  static bool free(const Map& map, const PlanarPose& from, const Motion& motion) {
     const double length = std::abs(motion.distance);
     const int samples = std::max(1, static_cast<int>(std::ceil(length / kSample)));
     for (int i = 1; i <= samples; ++i) {
-      if (map_.blocked(advance(from, motion.curvature, motion.distance * i / samples))) return false;
+      if (map.blocked(advance(from, motion.curvature, motion.distance * i / samples))) return false;
     }
     return true;
   }
@@ -186,10 +186,12 @@ class Search {
   void expand(std::int32_t index) {
     const Node parent = nodes_[static_cast<std::size_t>(index)];
     const double maxCurvature = map_.shape().maxCurvature();
+    // Every step ends within its length of the parent: the obstacles there are gathered once for all ten.
+    const ObstacleMap::Nearby nearby = map_.nearby(parent.pose.x, parent.pose.z, kStep);
     for (const double direction : {1.0, -1.0}) {
       for (int steering = 0; steering < static_cast<int>(std::size(kSteering)); ++steering) {
         const Motion motion{kSteering[steering] * maxCurvature, direction * kStep};
-        if (!free(parent.pose, motion)) continue;
+        if (!free(nearby, parent.pose, motion)) continue;
         push({advance(parent.pose, motion.curvature, motion.distance), parent.cost + stepCost(parent, motion, steering),
               index, motion, steering});
       }
@@ -235,7 +237,7 @@ class Search {
 
   bool freeAlong(PlanarPose pose, const std::vector<Motion>& motions) const {
     for (const Motion& motion : motions) {
-      if (!free(pose, motion)) return false;
+      if (!free(map_, pose, motion)) return false;
       pose = advance(pose, motion.curvature, motion.distance);
     }
     return true;

@@ -8,10 +8,11 @@
 
 namespace curbside::app {
 
-// How much one plan may cost before it gives up: every plan ends, whatever the level.
+// How much one plan may cost before it gives up: every plan ends, whatever the level. The budget counts the poses
+// explored, never the machine's time, so that a plan ends the same way on a busy machine as on a quiet one. Every
+// shipped level's plans explore a quarter of it at most.
 struct PlanBudget {
   std::size_t nodes = 30000;  // poses explored
-  double seconds = 2.0;       // of the machine's time
 };
 
 // A point of a planned path, for the middle of the rear axle, and the way the vehicle drives there.

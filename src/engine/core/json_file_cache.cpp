@@ -33,7 +33,7 @@ void collectNamedFiles(const nlohmann::json& data, bool belowInactive, std::vect
   const bool object = data.is_object();
   if (object && !belowInactive) {
     const auto active = data.find("active");
-    belowInactive = active != data.end() && *active == false;
+    belowInactive = active != data.end() && active->is_boolean() && !active->get<bool>();
   }
   for (auto member = data.begin(); member != data.end(); ++member) {
     if (member->is_structured()) {
@@ -70,6 +70,11 @@ const nlohmann::json& JsonFileCache::get(const std::string& relativePath) {
   parsed_.wait(lock, [&entry] { return entry.state == State::Done; });
   if (entry.error) std::rethrow_exception(entry.error);
   return *entry.data;
+}
+
+void JsonFileCache::readAhead(std::string relativePath) {
+  std::lock_guard lock(mutex_);
+  queue(std::move(relativePath));
 }
 
 void JsonFileCache::parse(const std::string& relativePath, Entry& entry, std::unique_lock<std::mutex>& lock) {

@@ -34,6 +34,8 @@ class JsonFileCache {
   // The parsed file at `relativePath`, parsed here unless a worker has it already. Throws LoadError naming the file
   // when the path leaves the folder, the file cannot be opened or its text is not JSON.
   const nlohmann::json& get(const std::string& relativePath);
+  // Queues a file (and, once it is parsed, what it names) for the workers, for a get() that is to come.
+  void readAhead(std::string relativePath);
 
  private:
   enum class State { Queued, Parsing, Done };

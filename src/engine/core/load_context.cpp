@@ -20,12 +20,6 @@ std::string LoadContext::where() const { return file_ + ": " + (path_.empty() ? 
 
 void LoadContext::fail(std::string_view message) const { throw LoadError(where() + ": " + std::string(message)); }
 
-LoadContext::PathStep::PathStep(LoadContext& context, std::string_view step)
-    : context_(context), length_(context.path_.size()) {
-  context_.path_ += '/';
-  context_.path_ += step;
-}
-
 LoadContext::PathStep::PathStep(LoadContext& context, std::size_t index)
     : context_(context), length_(context.path_.size()) {
   char digits[std::numeric_limits<std::size_t>::digits10 + 1];
@@ -33,8 +27,6 @@ LoadContext::PathStep::PathStep(LoadContext& context, std::size_t index)
   context_.path_ += '/';
   context_.path_.append(digits, written.ptr);
 }
-
-LoadContext::PathStep::~PathStep() { context_.path_.resize(length_); }
 
 LoadContext::FileStep::FileStep(LoadContext& context, std::string file)
     : context_(context),

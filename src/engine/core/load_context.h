@@ -34,12 +34,16 @@ class LoadContext {
   std::string where() const;
   [[noreturn]] void fail(std::string_view message) const;
 
-  // Appends a step to the JSON path for as long as the returned guard lives.
+  // Appends a step to the JSON path for as long as the returned guard lives. Taken for every key and element a load
+  // reads, hence inline.
   class PathStep {
    public:
-    PathStep(LoadContext& context, std::string_view step);
+    PathStep(LoadContext& context, std::string_view step) : context_(context), length_(context.path_.size()) {
+      context_.path_ += '/';
+      context_.path_ += step;
+    }
     PathStep(LoadContext& context, std::size_t index);
-    ~PathStep();
+    ~PathStep() { context_.path_.resize(length_); }
     PathStep(const PathStep&) = delete;
     PathStep& operator=(const PathStep&) = delete;
 

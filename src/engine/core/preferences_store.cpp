@@ -187,12 +187,19 @@ void PreferencesStore::deleteKey(std::string_view key) {
 
 void PreferencesStore::deleteAll() { values_.clear(); }
 
-bool PreferencesStore::save() {
+std::string PreferencesStore::fileText() const {
   json document = json::object();
   for (const auto& [key, value] : values_) document[key] = encodeTagged(value);
-  const std::string text = dumpJson(document, 2) + "\n";
+  return dumpJson(document, 2) + "\n";
+}
+
+bool PreferencesStore::save() {
   std::error_code missing;
-  if (text == savedText_ && fs::exists(file_, missing)) return true;
+  const bool fileThere = fs::exists(file_, missing);
+  // No file reads as an empty store: a first run that stored nothing has nothing to write.
+  if (values_.empty() && !fileThere) return true;
+  const std::string text = fileText();
+  if (text == savedText_ && fileThere) return true;
   // A file the next start would set aside as oversized is never written: the old one stays.
   const std::string failure = text.size() > kMaxFileBytes
                                   ? "the preferences would take more than " + std::to_string(kMaxFileBytes) + " bytes"
@@ -209,7 +216,11 @@ void PreferencesStore::load() {
   std::error_code error;
   if (!fs::exists(fs::symlink_status(file_, error))) return;
   const std::string reason = readEntries();
-  if (reason.empty()) return;
+  if (reason.empty()) {
+    // What a save would write for these entries: a save before any change writes nothing.
+    savedText_ = fileText();
+    return;
+  }
   values_.clear();
   keepUnreadableFileAside(reason);
 }

@@ -55,12 +55,15 @@ class PreferencesStore {
   void deleteAll();
 
   // False, with one console line naming the file and the reason, when the file cannot be written; the old file is
-  // then untouched. A save that would write what this store's last save wrote, to a file that is still there,
-  // writes nothing: the game saves at many moments (a quit saves twice), and each write waits for the disk.
+  // then untouched. A save that would write what the file holds already (what the store read from it or last wrote
+  // to it, the file still there) writes nothing, nor does the save of an empty store that never had a file: the game
+  // saves at many moments (a quit saves twice), and each write waits for the disk.
   bool save();
 
  private:
   void load();
+  // The file's text for the entries held now.
+  std::string fileText() const;
   // Fills the store from the file; returns why the file is unreadable, or empty.
   std::string readEntries();
   void keepUnreadableFileAside(std::string_view reason);
@@ -72,7 +75,7 @@ class PreferencesStore {
   std::filesystem::path file_;
   Log& log_;
   std::map<std::string, Value, std::less<>> values_;
-  std::string savedText_;  // what the last successful save wrote, empty before one
+  std::string savedText_;  // what the file holds as far as the store knows: read at load or written by a save
 };
 
 }  // namespace curbside

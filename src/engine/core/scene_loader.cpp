@@ -68,8 +68,12 @@ const nlohmann::json& SceneLoader::readFile(const std::string& relativePath, Bui
   }
 }
 
+std::string SceneLoader::sceneFile(const std::string& name) { return "scenes/" + name + ".json"; }
+
+void SceneLoader::readAhead(const std::string& sceneName) { files_->readAhead(sceneFile(sceneName)); }
+
 void SceneLoader::buildScene(const std::string& name, Scene& scene) {
-  Build build{scene, LoadContext("scenes/" + name + ".json")};
+  Build build{scene, LoadContext(sceneFile(name))};
   const nlohmann::json& data = readJson(build.context.file());
   detail::expect(data.is_object(), data, "an object", build.context);
   requireOnlyKey(data, "objects", build.context);
@@ -183,8 +187,9 @@ void SceneLoader::applyObjectKeys(const ObjectValues& values, SceneObject& objec
 void SceneLoader::readComponent(const nlohmann::json& data, SceneObject& object, Build& build, IdScope& scope) {
   LoadContext& context = build.context;
   detail::expect(data.is_object(), data, "a component object", context);
-  if (!data.contains("type") || !data["type"].is_string()) context.fail("a component needs a \"type\" text");
-  const std::string typeName = data["type"].get<std::string>();
+  const nlohmann::json& typeValue = memberOf(data, "type");
+  if (!typeValue.is_string()) context.fail("a component needs a \"type\" text");
+  const std::string& typeName = typeValue.get_ref<const std::string&>();
   const TypeInfo* type = engine_->types().find(typeName);
   if (!type) {
     auto step = context.at("type");
@@ -193,10 +198,10 @@ void SceneLoader::readComponent(const nlohmann::json& data, SceneObject& object,
   if (!type->create) context.fail("the type '" + typeName + "' cannot be created from data");
   Component& component = object.addComponent(*type);
   context.setOwner(&component);
-  if (data.contains("id")) {
+  if (const auto idValue = data.find("id"); idValue != data.end()) {
     auto step = context.at("id");
     std::string id;
-    FieldCodec<std::string>::read(id, data["id"], context);
+    FieldCodec<std::string>::read(id, *idValue, context);
     if (!scope.add(id, nullptr, &component)) context.fail("the id '" + id + "' is used twice");
   }
   readFields(data, component, build);

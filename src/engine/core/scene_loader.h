@@ -44,8 +44,12 @@ class SceneLoader {
   // Reads and parses a file below the assets folder; cached, since templates are placed often. The files it names
   // are parsed ahead (JsonFileCache).
   const nlohmann::json& readJson(const std::string& relativePath);
+  // Has the scene's file and what it names parsed on the workers while the game goes on, for a build to come.
+  void readAhead(const std::string& sceneName);
   // Builds the scene's objects into `scene`, which must not be live.
   void buildScene(const std::string& name, Scene& scene);
+  // Where the file of scene `name` lies below the assets folder.
+  static std::string sceneFile(const std::string& name);
   // Builds one instance of a template as a root of `scene`, which must not be live.
   SceneObject& buildTemplate(const std::string& name, Scene& scene);
   // Builds what waits below `object` (SceneObject calls it on activation and lookup).

@@ -122,7 +122,7 @@ void SceneManager::applyPending() {
 void SceneManager::advance(AsyncSceneLoad& load) {
   try {
     if (load.progress_ < kReadProgress) {
-      loader_.readJson("scenes/" + load.name_ + ".json");
+      loader_.readJson(SceneLoader::sceneFile(load.name_));
       load.progress_ = kReadProgress;
       return;
     }

@@ -55,6 +55,9 @@ class SceneManager {
   // and the current scene stays.
   void load(const std::string& name);
   std::shared_ptr<AsyncSceneLoad> loadAsync(const std::string& name);
+  // The scene a load is about to ask for (the player has chosen it, an ad or a fade comes first): its files are read
+  // and parsed on other threads meanwhile. Nothing is built or reported here; a bad file is reported by the load.
+  void readAhead(const std::string& name) { loader_.readAhead(name); }
   // Moves the root of `object` to the holder of objects that survive scene loads.
   void keepAcrossLoads(SceneObject& object);
   // A template instance, live at once in the active scene (or under `parent`).

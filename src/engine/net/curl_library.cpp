@@ -2,7 +2,8 @@
 
 #include <dlfcn.h>
 
-#include <thread>
+#include <chrono>
+#include <future>
 #include <type_traits>
 
 namespace curbside {
@@ -72,18 +73,25 @@ std::unique_ptr<const CurlLibrary> loadCurlLibrary(const char* file, std::string
   return library;
 }
 
-void openCurlLibraryAhead() {
-  // Joined at exit by a build that tears down; a run that ends without teardown simply stops it.
-  static const std::jthread opener([] {
-    std::string ignored;  // the first request that needs the library reports why it is missing
-    curlLibrary(ignored);
-  });
+namespace {
+
+// libcurl and its libraries take several milliseconds to load, which no frame should wait for. A thread that is made
+// while a library loads waits for the loading too (the loader's lock of thread-local storage), so the loading starts
+// when the first download is asked for, after the start scene has made the threads it needs. The last owner of the
+// loading waits for its thread: at exit, in a build that tears down.
+const std::shared_future<Loaded>& loading() {
+  static const std::shared_future<Loaded> started = std::async(std::launch::async, loadAndInitialise).share();
+  return started;
 }
 
+}  // namespace
+
 const CurlLibrary* curlLibrary(std::string& error) {
-  static const Loaded loaded = loadAndInitialise();
+  const Loaded& loaded = loading().get();
   if (!loaded.library) error = loaded.error;
   return loaded.library.get();
 }
+
+bool curlLibraryOpened() { return loading().wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
 
 }  // namespace curbside

@@ -38,11 +38,13 @@ struct CurlLibrary {
 // is missing or lacks one of them. Nothing is initialised.
 std::unique_ptr<const CurlLibrary> loadCurlLibrary(const char* file, std::string& error);
 
-// The system's libcurl, loaded and initialised by the first call from any thread; the same library at every later
-// call, or nullptr with the same reason in `error` when it could not be loaded.
+// The system's libcurl, loaded and initialised once per process on a thread of its own, started by the first call of
+// either function below from any thread. curlLibrary waits for the loading to end; it returns the same library at
+// every call, or nullptr with the same reason in `error` when it could not be loaded.
 const CurlLibrary* curlLibrary(std::string& error);
 
-// Starts loading the system's libcurl (curlLibrary) on a thread of its own. Later calls do nothing.
-void openCurlLibraryAhead();
+// Starts the loading when it has not started and tells, without waiting, whether it has ended: once true, curlLibrary
+// returns at once.
+bool curlLibraryOpened();
 
 }  // namespace curbside

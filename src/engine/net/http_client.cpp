@@ -37,36 +37,46 @@ HttpClient& HttpClient::of(Engine& engine) {
   return engine.addSystem<HttpClient>(engine.log(), [&app] { return app.internetReachable(); });
 }
 
-void HttpClient::openLibraryAhead() { openCurlLibraryAhead(); }
-
 std::shared_ptr<HttpRequest> HttpClient::get(std::string url, HttpRequest::Kind kind) {
-  auto request = std::make_shared<HttpRequest>(url, kind);
+  auto request = std::make_shared<HttpRequest>(std::move(url), kind);
   if (!online_()) {
     if (!std::exchange(saidOffline_, true)) log_.info("Downloads are off: the game has no internet");
     refused_.push_back({request, "the game is offline"});
     return request;
   }
+  if (curlLibraryOpened()) {
+    send(request, kind, settings_);
+  } else {
+    waiting_.push_back({request, kind, settings_});
+  }
+  return request;
+}
+
+void HttpClient::send(const std::shared_ptr<HttpRequest>& request, HttpRequest::Kind kind,
+                      const HttpSettings& settings) {
   std::string missing;
   const CurlLibrary* curl = curlLibrary(missing);
   if (!curl) {
     const std::string reason = "cannot load libcurl: " + missing;
     if (!std::exchange(saidNoCurl_, true)) log_.error("Downloads are off: " + reason);
     refused_.push_back({request, reason});
-    return request;
+    return;
   }
-  if (std::string refusal = refusalOf(*curl, url); !refusal.empty()) {
+  if (std::string refusal = refusalOf(*curl, request->url()); !refusal.empty()) {
     log_.warning("download refused: " + refusal);
     refused_.push_back({request, std::move(refusal)});
-    return request;
+    return;
   }
   if (!worker_) worker_ = std::make_unique<HttpWorker>(*curl);
   const std::uint64_t id = nextId_++;
   running_.emplace(id, request);
-  worker_->add({id, std::move(url), kind, settings_});
-  return request;
+  worker_->add({id, request->url(), kind, settings});
 }
 
 void HttpClient::beginFrame(double /*realSeconds*/) {
+  if (!waiting_.empty() && curlLibraryOpened()) {
+    for (const Waiting& waiting : std::exchange(waiting_, {})) send(waiting.request, waiting.kind, waiting.settings);
+  }
   for (Refusal& refusal : std::exchange(refused_, {})) {
     HttpResult result;
     result.error = std::move(refusal.error);

@@ -25,7 +25,8 @@ class Log;
 //
 // While the application has no internet reachability (--offline) no transfer starts and no name is
 // looked up: every request is refused like a bad address, and the first refusal says so on the console. libcurl is
-// opened by the first request that may download (curl_library.h), so a run that stays offline never loads it; when it
+// opened by the first request that may download (curl_library.h), so a run that stays offline never loads it; the
+// requests made while it loads wait for it without holding up a frame, and go on at the first frame after. When it
 // cannot be loaded, requests are refused the same way and the first says why.
 class HttpClient : public EngineSystem {
  public:
@@ -35,9 +36,6 @@ class HttpClient : public EngineSystem {
 
   // The engine's client, made on first use.
   static HttpClient& of(Engine& engine);
-  // For a run that is online: starts loading libcurl on a thread of its own, so that the first download finds it
-  // loaded instead of waiting on the main thread while libcurl and its libraries load.
-  static void openLibraryAhead();
 
   // Limits for the requests made from now on.
   HttpSettings& settings() { return settings_; }
@@ -53,6 +51,15 @@ class HttpClient : public EngineSystem {
     std::shared_ptr<HttpRequest> request;
     std::string error;
   };
+  // A request made while libcurl was loading, with the limits of its moment.
+  struct Waiting {
+    std::shared_ptr<HttpRequest> request;
+    HttpRequest::Kind kind;
+    HttpSettings settings;
+  };
+
+  // The request on its way once libcurl has loaded: refused, or handed to the download thread.
+  void send(const std::shared_ptr<HttpRequest>& request, HttpRequest::Kind kind, const HttpSettings& settings);
 
   Log& log_;
   std::function<bool()> online_;
@@ -62,6 +69,7 @@ class HttpClient : public EngineSystem {
   std::uint64_t nextId_ = 1;
   std::unordered_map<std::uint64_t, std::shared_ptr<HttpRequest>> running_;
   std::vector<Refusal> refused_;
+  std::vector<Waiting> waiting_;
   std::unique_ptr<HttpWorker> worker_;  // made by the first transfer
 };
 

@@ -131,6 +131,8 @@ void CharacterSelection::toggleCongrats(bool val) {
 
 void CharacterSelection::toGamePlay() {
   btnSound->play();
+  // Read while the ads show: the gameplay scene and its parts are the longest read of the game.
+  engine().scenes().readAhead(kGamePlayScene);
   loading->setActive(true);
   callLater("showAd", kAdStepSeconds);
   KelvoAdHandler::showMREC();

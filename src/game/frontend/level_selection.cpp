@@ -89,6 +89,8 @@ void LevelSelection::selectLevel(int num) {
 
 void LevelSelection::LoadScreen() {
   btnSound->play();
+  // Read while the ads show.
+  engine().scenes().readAhead(kVehicleSelectionScene);
   loading->setActive(true);
   KelvoAdHandler::showMREC();
   callLater("showAd", kAdStepSeconds);

@@ -44,6 +44,8 @@ void MainMenu::onFrame() {
 
 void MainMenu::toModeSelection() {
   btnSound->play();
+  // Read while the ads show.
+  engine().scenes().readAhead(kModeSelectionScene);
   loading->setActive(true);
   KelvoAdHandler::showMREC();
   callLater("showAd", kAdStepSeconds);

@@ -39,6 +39,8 @@ void ModeSelection::SelectMode(int num) {
 
 void ModeSelection::toLevelSelection() {
   btnSound->play();
+  // Read while the ads show.
+  engine().scenes().readAhead(kLevelSelectionScene);
   loading->setActive(true);
   KelvoAdHandler::showMREC();
   callLater("showAd", kAdStepSeconds);

@@ -160,15 +160,15 @@ TEST_F(PlannedDriverTest, PlansAgainWhenPushedOffItsPath) {
   expectParkedAt(0.f, 20.f, 0.f);
 }
 
-// A bay walled in on every side: the driver says there is no way and where it came closest, soon, and drives
-// nowhere.
+// A bay walled in on every side: the driver says there is no way and where it came closest after its first plan
+// (each try explores its budget of poses and ends, however slow the machine), and drives nowhere.
 TEST_F(PlannedDriverTest, ReportsABayItCannotReach) {
   load(bay(0.f, 15.f) + "," + wall("Left", -1.8f, 15.f, 0.3f, 6.f) + "," + wall("Right", 1.8f, 15.f, 0.3f, 6.f) + "," +
        wall("Front", 0.f, 12.f, 3.9f, 0.3f) + "," + wall("Back", 0.f, 18.f, 3.9f, 0.3f));
   EXPECT_FALSE(driveFor(10.0));
   EXPECT_TRUE(driver_->failed());
   EXPECT_THAT(driver_->where(), HasSubstr("no path to Bay (nearest pose x "));
-  EXPECT_LT(driver_->planningSeconds(), 10.0);
+  EXPECT_EQ(driver_->plans(), 1u);
   EXPECT_NEAR(carTransform().position().z, 0.f, 0.2f);
 }
 

@@ -117,5 +117,28 @@ INSTANTIATE_TEST_SUITE_P(
                       BlockCase{"block_on_the_vehicle", {{0, 1, 0}, 0.7, 0.7}, 0.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A block beside the way, upright and turned by 45 degrees, slid toward the path a millimetre at a time: it is seen
+// as soon as the body's side (0.9 m + 0.3 m of clearance from the path) would touch its nearest edge or corner, and
+// not a millimetre before, however the look along the stretch ahead is cut short.
+TEST(WayRulesBlockTest, SeesABlockBesideTheWayFromTheMillimetreItWouldTouch) {
+  std::vector<PathPoint> points;
+  for (int i = 0; i <= 200; ++i) points.push_back({{0, 0.2 * i, 0}, false});
+  const PathFollower follower(points, VehicleShape{});
+  DrivenVehicle vehicle;
+  const struct {
+    double yaw;
+    double nearestReach;  // m from the block's centre to its side nearest the path
+  } blocks[] = {{0.0, 0.5}, {M_PI / 4, 0.5 * std::sqrt(2.0)}};
+  for (const auto& block : blocks) {
+    const double touching = 1.2 + block.nearestReach;
+    for (int millimetres = -5; millimetres <= 5; ++millimetres) {
+      if (millimetres == 0) continue;
+      const GroundBox volume{{touching + millimetres * 1e-3, 5.0, block.yaw}, 0.5, 0.5};
+      EXPECT_EQ(way_rules::distanceToBlock({volume}, follower, vehicle).has_value(), millimetres < 0)
+          << "yaw " << block.yaw << ", " << millimetres << " mm beyond touching";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace curbside::app

@@ -89,9 +89,7 @@ TEST(LaneEdgesTest, APlanLeavesALaneOfConesOnlyAtAnEnd) {
   const std::vector<GroundBox> right = row(4, 0, 30, 3.0);
   cones.insert(cones.end(), right.begin(), right.end());
   const ObstacleMap map(cones, {{0, 15, 0}, 25, 30}, smallSaloon(), 0.05, laneEdgesOf(cones));
-  PlanBudget budget;
-  budget.seconds = 60.0;  // only the node budget bounds it: under the sanitizers the search is many times slower
-  const Plan plan = ParkingPlanner(map).plan({0, 15, 0}, {{9, 15, 0}}, budget);
+  const Plan plan = ParkingPlanner(map).plan({0, 15, 0}, {{9, 15, 0}});
   ASSERT_TRUE(plan.found);
   int crossings = 0;
   for (std::size_t i = 1; i < plan.points.size(); ++i) {

@@ -113,16 +113,22 @@ TEST(ParkingPlannerTest, ReportsAnEnclosedBayAsUnreachableWithinItsBudget) {
   EXPECT_FALSE(map.blocked(plan.nearest));
 }
 
-TEST(ParkingPlannerTest, StopsAtItsTimeBudget) {
+// On ground far too wide to search whole, the budget of explored poses ends the plan, to the pose, however long the
+// machine takes over them (a slow machine, a sanitizer build): the same level plans the same way everywhere.
+TEST(ParkingPlannerTest, StopsAtItsBudgetOfPosesWhateverTheTime) {
   std::vector<GroundBox> walls = bayWalls(20.0);
   walls.push_back(box(0, 14.3, 1.7, 0.1));
   const ObstacleMap map(walls, box(0, 5, 200, 200), smallSaloon(), 0.2);
   PlanBudget budget;
-  budget.nodes = 100000000;
-  budget.seconds = 0.2;
+  budget.nodes = 8000;
   const Plan plan = ParkingPlanner(map).plan({0, 0, 0}, {{0, 16, 0}}, budget);
   EXPECT_FALSE(plan.found);
-  EXPECT_LT(plan.seconds, 1.0);
+  EXPECT_EQ(plan.explored, 8000u);
+  const Plan again = ParkingPlanner(map).plan({0, 0, 0}, {{0, 16, 0}}, budget);
+  EXPECT_EQ(again.explored, 8000u);
+  EXPECT_EQ(again.nearest.x, plan.nearest.x);
+  EXPECT_EQ(again.nearest.z, plan.nearest.z);
+  EXPECT_EQ(again.nearest.yaw, plan.nearest.yaw);
 }
 
 struct HostileCase {

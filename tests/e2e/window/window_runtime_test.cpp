@@ -62,8 +62,19 @@ TEST_F(WindowRuntimeTest, TakesTheScreenshotOfTheCommandLineAndEndsAfterItsSecon
   const PngProbe png(run.screenshot);
   EXPECT_EQ(png.size(), glm::ivec2(1280, 720));
   EXPECT_TRUE(orange(png.at(550, 640)));  // the "Go" button
-  // The orderly quit saved the preferences.
-  EXPECT_TRUE(std::filesystem::exists(line.dataDir / "preferences.json"));
+  // This scene stores nothing, and a first start that stored nothing leaves no file.
+  EXPECT_FALSE(std::filesystem::exists(line.dataDir / "preferences.json"));
+}
+
+// The main menu stores the player's first balance on its start and leaves saving it to the orderly quit.
+TEST_F(WindowRuntimeTest, TheOrderlyQuitSavesWhatTheRunStored) {
+  app::CommandLine line = options(CURBSIDE_ASSETS_DIR);
+  line.offline = true;
+  line.seconds = 0.2;
+  ASSERT_EQ(app::runWindow(line, {}), 0);
+  std::ifstream saved(line.dataDir / "preferences.json");
+  const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\"currency\""), std::string::npos) << text;
 }
 
 // The first start shows the consent panel over the main menu; once accepted, the menu's buttons are there.

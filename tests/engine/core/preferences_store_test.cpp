@@ -144,6 +144,35 @@ TEST_F(PreferencesStoreTest, ASaveWithNothingChangedWritesNothingUnlessTheFileHa
   EXPECT_EQ(open().getInt("unlockedLevels"), 4);
 }
 
+// A save that would write what the file holds waits for no disk: the file is left as it is, whatever its layout.
+TEST_F(PreferencesStoreTest, ASaveOfWhatTheFileHoldsAlreadyWritesNothing) {
+  const std::string bytes = R"({"currency":{"float":100},"unlockedLevels":{"int":3}})";
+  writeBytes(file(), bytes);
+  PreferencesStore store = open();
+  const ino_t loaded = inodeOf(file());
+  store.setInt("unlockedLevels", 3);
+  ASSERT_TRUE(store.save());
+  EXPECT_EQ(inodeOf(file()), loaded);
+  EXPECT_EQ(readBytes(file()), bytes);
+  store.setInt("unlockedLevels", 4);
+  ASSERT_TRUE(store.save());
+  EXPECT_EQ(open().getInt("unlockedLevels"), 4);
+  EXPECT_EQ(open().getFloat("currency"), 100.f);
+}
+
+// A first run that stored nothing leaves no file (the next start reads the same empty store); emptying a store that
+// has a file still writes, or the old entries would come back.
+TEST_F(PreferencesStoreTest, AnEmptyStoreWritesOnlyOverAFile) {
+  PreferencesStore store = open();
+  ASSERT_TRUE(store.save());
+  EXPECT_FALSE(fs::exists(file()));
+  store.setInt("privacy", 1);
+  ASSERT_TRUE(store.save());
+  store.deleteAll();
+  ASSERT_TRUE(store.save());
+  EXPECT_FALSE(open().hasKey("privacy"));
+}
+
 TEST_F(PreferencesStoreTest, ChangesAreDurableOnlyOnSave) {
   {
     PreferencesStore store = open();

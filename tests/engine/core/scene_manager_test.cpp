@@ -44,6 +44,34 @@ TEST_F(SceneManagerTest, ABadSceneByNameIsReportedAndTheCurrentSceneStays) {
   EXPECT_TRUE(engine().log().contains("scene 'Bad' not loaded: scenes/Bad.json: /objects/0/name: expected a text"));
 }
 
+TEST_F(SceneManagerTest, ASceneReadAheadIsBuiltOnlyByItsLoadAsAnyOther) {
+  scenes().readAhead("Two");
+  step();
+  EXPECT_EQ(scene().name(), "One");
+  EXPECT_THAT(journal.take(), ElementsAre("one.start", "one.frame", "one.late"));
+  scenes().load("Two");
+  step();
+  EXPECT_EQ(scene().name(), "Two");
+  EXPECT_THAT(journal.take(),
+              ElementsAre("one.frame", "one.late", "one.disable", "one.destroy", "two.load", "two.enable"));
+}
+
+TEST_F(SceneManagerTest, ABadSceneReadAheadIsReportedByItsLoadAlone) {
+  writeScene("Bad", R"({"objects": [{"name": 3}, {"include": "missing.json"}]})");
+  scenes().readAhead("Bad");
+  scenes().readAhead("Missing");
+  step();
+  EXPECT_FALSE(engine().log().contains("Bad"));
+  EXPECT_FALSE(engine().log().contains("Missing"));
+  scenes().load("Bad");
+  step();
+  scenes().load("Missing");
+  step();
+  EXPECT_EQ(scene().name(), "One");
+  EXPECT_TRUE(engine().log().contains("scene 'Bad' not loaded: scenes/Bad.json: /objects/0/name: expected a text"));
+  EXPECT_TRUE(engine().log().contains("scene 'Missing' not loaded: scenes/Missing.json: /: cannot open the file"));
+}
+
 TEST_F(SceneManagerTest, AsyncLoadReportsProgressAndWaitsForActivation) {
   auto load = scenes().loadAsync("Two");
   load->setActivationAllowed(false);

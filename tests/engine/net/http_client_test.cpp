@@ -15,6 +15,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/type_builder.h"
+#include "engine/net/curl_library.h"
 #include "image_bytes.h"
 #include "support/closed_port.h"
 #include "support/engine_fixture.h"
@@ -137,6 +138,12 @@ class LoopbackServer {
 
 class HttpClientTest : public EngineFixture {
  protected:
+  // libcurl loaded first, as a run finds it a little while after its first download: the tests below see each
+  // request sent from get() itself. A request made while it loads is the test after them.
+  void SetUp() override {
+    std::string ignored;
+    curlLibrary(ignored);
+  }
   // The engine goes before the server, so no transfer is still reading when the server stops.
   void TearDown() override { restartEngine(); }
 
@@ -351,6 +358,37 @@ TEST_F(HttpDownloadRoutineTest, RoutineResumesOnceTheRequestIsDone) {
     return !bodies.empty();
   }));
   EXPECT_THAT(bodies, ElementsAre("hello"));
+}
+
+// The first download of a run starts loading libcurl; its frames go on meanwhile, and the requests made before the
+// library is there are sent once it is: a refused one is done at the frame after, the others arrive. (Each test runs
+// in a process of its own under CTest, so this one finds libcurl not loaded yet.)
+class HttpClientBeforeLibcurlTest : public EngineFixture {
+ protected:
+  void TearDown() override { restartEngine(); }
+  LoopbackServer server;
+};
+
+TEST_F(HttpClientBeforeLibcurlTest, RequestsMadeWhileLibcurlLoadsGoOnOnceItHasLoaded) {
+  HttpClient& client = HttpClient::of(engine());
+  auto text = client.get(server.url("/text"));
+  auto refused = client.get("ftp://127.0.0.1/");
+  EXPECT_FALSE(text->done());
+  EXPECT_FALSE(refused->done());
+  ASSERT_TRUE(eventually([&] {
+    const bool opened = curlLibraryOpened();
+    step();
+    return opened;
+  }));
+  EXPECT_TRUE(refused->done());
+  EXPECT_FALSE(refused->succeeded());
+  EXPECT_TRUE(engine().log().contains("download refused"));
+  EXPECT_TRUE(eventually([&] {
+    step();
+    return text->done();
+  }));
+  EXPECT_EQ(text->body(), "hello");
+  EXPECT_EQ(server.totalHits(), 1);
 }
 
 TEST_F(HttpClientTest, DestroyingTheEngineDropsTransfersInFlight) {

@@ -38,6 +38,7 @@ void ContactTracker::noteOverlap(ColliderState& trigger, ColliderState& other) {
 
 void ContactTracker::collect(btDispatcher& dispatcher) {
   const int count = dispatcher.getNumManifolds();
+  // Slot by slot: a reading past the manifolds of a step is dropped, so that none outlives the step that last read it.
   readings_.resize(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     read(*dispatcher.getManifoldByIndexInternal(i), readings_[static_cast<std::size_t>(i)]);
@@ -53,16 +54,18 @@ void ContactTracker::read(const btPersistentManifold& manifold, Reading& reading
   const bool asleep = !body0->isActive() && !body1->isActive();
   const bool unchanged =
       asleep && reading.asleep && reading.manifold == &manifold && reading.body0 == body0 && reading.body1 == body1;
-  if (!unchanged) {
-    reading.manifold = &manifold;
-    reading.body0 = body0;
-    reading.body1 = body1;
-    reading.touched = readAfresh(manifold);
-    if (reading.touched) reading.touch = touches_.back();
-  } else if (reading.touched) {
-    touches_.push_back(reading.touch);
+  if (unchanged) {
+    if (reading.touched) touches_.push_back(reading.touch);
+    return;
   }
+  const bool touched = readAfresh(manifold);
   reading.asleep = asleep;
+  reading.touched = asleep && touched;
+  if (!asleep) return;  // read afresh next time too: nothing more is kept
+  reading.manifold = &manifold;
+  reading.body0 = body0;
+  reading.body1 = body1;
+  if (touched) reading.touch = touches_.back();
 }
 
 bool ContactTracker::readAfresh(const btPersistentManifold& manifold) {
@@ -132,7 +135,7 @@ void ContactTracker::putInOrder() {
 }
 
 void ContactTracker::settleTouches() {
-  putInOrder();
+  if (!touches_.empty() || !orderedKeys_.empty()) putInOrder();
   // One report per pair of colliders; a pair met through several manifolds adds up its impulse.
   std::vector<Touch>& merged = mergedTouches_;
   merged.clear();

@@ -38,6 +38,9 @@ void PairDispatcher::nearCallback(btBroadphasePair& pair, btCollisionDispatcher&
   auto& self = static_cast<PairDispatcher&>(dispatcher);
   const bool firstIsTrigger = isTrigger(*pair.m_pProxy0);
   if (!firstIsTrigger && !isTrigger(*pair.m_pProxy1)) {
+    // Bullet processes no pair of two sleeping objects (needsCollision): every resting cone's pair with the ground
+    // ends here, without the calls that would find that out.
+    if (!first->isActive() && !second->isActive()) return;
     if (self.staticPairs_.leavesOut(pair, dispatcher)) return;
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
     return;
