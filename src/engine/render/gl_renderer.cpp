@@ -264,7 +264,8 @@ BatchItem GlRenderer::item(const Drawable& drawable, const Shape& shape, std::ui
   item.instance.colour = material ? material->colour : shape.mesh->parts()[part].fallbackColour;
   item.instance.uvOffset = material ? material->textureOffset : glm::vec2(0.f);
   if (own) item.instance.surface = {own->metallic, own->roughness};
-  item.features = (texture ? kTextured : 0u) | (item.instance.surface.y < 1.f ? kGlossy : 0u);
+  item.features =
+      (texture ? kTextured : 0u) | (item.instance.surface.y < 1.f ? kGlossy : 0u) | (item.flat ? kFlat : 0u);
   item.instance.emissive = (material ? material->emissive
                             : own    ? own->emissive
                                      : glm::vec3(0.f)) +
@@ -301,7 +302,7 @@ void GlRenderer::drawBatch(const DrawBatch& batch) {
 ShaderProgram& GlRenderer::surface(unsigned features) {
   std::unique_ptr<ShaderProgram>& slot = surfaces_.at(features);
   if (!slot) {
-    slot = std::make_unique<ShaderProgram>(kSurfaceVertexShader, surfaceFragmentShader(features));
+    slot = std::make_unique<ShaderProgram>(surfaceVertexShader(features), surfaceFragmentShader(features));
     slot->bindBlock("Frame", FrameUniforms::kBinding);
     slot->use();
     slot->set("uTexture", 0);

@@ -28,9 +28,15 @@
   "  return pow(c, vec3(1.0 / 2.2));\n"                                                \
   "}\n"
 
+// Hemisphere light: the sky's colour from above, the ground's from below.
+#define CURBSIDE_HEMISPHERE \
+  "vec3 hemisphere(vec3 direction) { return mix(uGroundAmbient.rgb, uSkyAmbient.rgb, direction.y * 0.5 + 0.5); }\n"
+
 namespace curbside {
 
-const char* const kSurfaceVertexShader = "#version 330 core\n" CURBSIDE_FRAME_BLOCK R"(
+namespace {
+
+const char* const kSurfaceVertexBody = CURBSIDE_FRAME_BLOCK CURBSIDE_HEMISPHERE R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -41,7 +47,12 @@ layout(location = 11) in vec2 aUvOffset;
 layout(location = 12) in vec2 aSurface;
 layout(location = 13) in vec3 aEmissive;
 out vec3 vWorld;
+#ifdef FLAT
+flat out vec3 vNormal;
+flat out vec3 vAmbient;
+#else
 out vec3 vNormal;
+#endif
 out vec2 vUv;
 out vec4 vLightSpace;
 flat out vec4 vColour;
@@ -50,7 +61,12 @@ flat out vec3 vEmissive;
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
+#ifdef FLAT
+  vNormal = normalize(aNormalMatrix * aNormal);
+  vAmbient = hemisphere(vNormal);
+#else
   vNormal = aNormalMatrix * aNormal;
+#endif
   vUv = aUv + aUvOffset;
   vLightSpace = uLightViewProjection * world;
   // Graded, light adds up in linear values: the copy's colour is decoded once a vertex, its texture once a pixel.
@@ -61,12 +77,15 @@ void main() {
 }
 )";
 
-namespace {
-
 // The surface's fragment shader; the SurfaceFeature bits it is built for are defined ahead of it.
-const char* const kSurfaceFragmentBody = CURBSIDE_FRAME_BLOCK CURBSIDE_GRADE R"(
+const char* const kSurfaceFragmentBody = CURBSIDE_FRAME_BLOCK CURBSIDE_GRADE CURBSIDE_HEMISPHERE R"(
 in vec3 vWorld;
+#ifdef FLAT
+flat in vec3 vNormal;
+flat in vec3 vAmbient;
+#else
 in vec3 vNormal;
+#endif
 in vec2 vUv;
 in vec4 vLightSpace;
 flat in vec4 vColour;
@@ -84,9 +103,6 @@ float lit() {
   return texture(uShadowMap, vec3(p.xy, p.z - 0.002));
 }
 
-// Hemisphere light: the sky's colour from above, the ground's from below.
-vec3 hemisphere(vec3 direction) { return mix(uGroundAmbient.rgb, uSkyAmbient.rgb, direction.y * 0.5 + 0.5); }
-
 void main() {
 #ifdef TEXTURED
   vec4 texel = texture(uTexture, vUv);
@@ -97,8 +113,13 @@ void main() {
 #else
   vec4 base = vColour;
 #endif
+#ifdef FLAT
+  vec3 n = vNormal;
+  vec3 light = vAmbient;
+#else
   vec3 n = normalize(vNormal);
   vec3 light = hemisphere(n);
+#endif
 #ifdef SUNLIT
 #ifdef SHADOWED
   float shadow = lit();
@@ -134,16 +155,24 @@ void main() {
 }
 )";
 
-}  // namespace
-
-std::string surfaceFragmentShader(unsigned features) {
-  std::string source = "#version 330 core\nprecision mediump float;\n";
-  const std::pair<SurfaceFeature, const char*> names[] = {
-      {kTextured, "TEXTURED"}, {kGlossy, "GLOSSY"}, {kSunlit, "SUNLIT"}, {kGraded, "GRADED"}, {kShadowed, "SHADOWED"}};
+// The version line, then a definition for each SurfaceFeature bit set.
+std::string surfaceHead(unsigned features, const char* precision) {
+  std::string source = std::string("#version 330 core\n") + precision;
+  const std::pair<SurfaceFeature, const char*> names[] = {{kTextured, "TEXTURED"}, {kGlossy, "GLOSSY"},
+                                                          {kSunlit, "SUNLIT"},     {kGraded, "GRADED"},
+                                                          {kShadowed, "SHADOWED"}, {kFlat, "FLAT"}};
   for (const auto& [feature, name] : names) {
     if (features & feature) source += std::string("#define ") + name + "\n";
   }
-  return source + kSurfaceFragmentBody;
+  return source;
+}
+
+}  // namespace
+
+std::string surfaceVertexShader(unsigned features) { return surfaceHead(features, "") + kSurfaceVertexBody; }
+
+std::string surfaceFragmentShader(unsigned features) {
+  return surfaceHead(features, "precision mediump float;\n") + kSurfaceFragmentBody;
 }
 
 const char* const kShadowVertexShader = "#version 330 core\n" CURBSIDE_FRAME_BLOCK R"(
@@ -195,3 +224,4 @@ void main() {
 
 #undef CURBSIDE_FRAME_BLOCK
 #undef CURBSIDE_GRADE
+#undef CURBSIDE_HEMISPHERE

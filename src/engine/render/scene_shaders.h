@@ -8,7 +8,6 @@ namespace curbside {
 
 // Lit surfaces: colour times texture (offset by the material), hemisphere ambient, one directional light with a
 // softly filtered shadow lookup.
-extern const char* const kSurfaceVertexShader;
 
 // What a surface's fragment shader works out, as bits. Each batch takes a program built with only what it needs:
 // a software rasteriser runs both sides of every branch for every pixel, so a test in the shader saves nothing.
@@ -20,9 +19,13 @@ enum SurfaceFeature : unsigned {
   // Sunlit, the shadow map's lookup: only for a draw that reaches into the map's box, since every lookup outside
   // it answers "lit".
   kShadowed = 16,
+  // One normal over the whole draw (a flat plane): its direction and ambient light are worked out once a vertex
+  // instead of once a pixel.
+  kFlat = 32,
 };
-inline constexpr unsigned kSurfaceVariants = 32;
+inline constexpr unsigned kSurfaceVariants = 64;
 
+std::string surfaceVertexShader(unsigned features);
 std::string surfaceFragmentShader(unsigned features);
 
 // The sky behind everything, with the sun.
