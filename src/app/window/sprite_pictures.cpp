@@ -3,7 +3,7 @@
 #include <imgui.h>
 #include <imgui/backends/imgui_impl_opengl3.h>
 
-#include <array>
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -14,12 +14,13 @@ namespace curbside::app {
 
 namespace {
 
+// The pictures' texture: room for the driving display's sprites many times over.
+constexpr int kTextureSize = 1024;
 // Larger sprites (the menus' panels and backgrounds) are painted as shapes: their edges are few for their area,
 // and a picture would cost a texture lookup on every pixel of it.
 constexpr float kLargestPictureArea = 320.f * 320.f;
-// Drawn frames a picture is kept without being drawn: long enough for a blinking lamp, short enough that the
-// pictures of a left screen soon go.
-constexpr int kKeptFrames = 120;
+// Transparent pixels round each picture, so that a turned one blends in none of its neighbours'.
+constexpr int kGap = 1;
 
 ImVec2 im(glm::vec2 v) { return {v.x, v.y}; }
 
@@ -29,103 +30,113 @@ void blendPremultiplied(const ImDrawList*, const ImDrawCmd*) {
   glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-unsigned newTexture(glm::ivec2 size) {
-  unsigned texture = 0;
-  glGenTextures(1, &texture);
+}  // namespace
+
+SpritePictures::SpritePictures() {
+  glGenTextures(1, &texture_);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kTextureSize, kTextureSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   // Linear for the turned steering wheel; an upright picture lies on whole pixels, so it samples texel centres.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  return texture;
+  GLint screen = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
+  glGenFramebuffers(1, &framebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<unsigned>(screen));
 }
 
-}  // namespace
-
-SpritePictures::SpritePictures() { glGenFramebuffers(1, &framebuffer_); }
-
 SpritePictures::~SpritePictures() {
-  for (const auto& [key, picture] : pictures_) glDeleteTextures(1, &picture.texture);
   glDeleteFramebuffers(1, &framebuffer_);
+  glDeleteTextures(1, &texture_);
 }
 
 void SpritePictures::draw(ImDrawList& list, std::string_view sprite, const SpriteShape& shape) {
   const glm::vec2 extent = shape.max - shape.min;
-  if (extent.x * extent.y > kLargestPictureArea) {
-    paintSprite(list, sprite, shape);
-    return;
-  }
   const glm::vec2 corner = glm::floor(shape.min);
   const glm::vec2 from = shape.min - corner, to = shape.max - corner;
   const Key key{std::string(sprite),
                 {shape.tint.r, shape.tint.g, shape.tint.b, shape.tint.a, shape.scale, from.x, from.y, to.x, to.y}};
   auto found = pictures_.find(key);
-  if (found == pictures_.end()) {
+  if (found == pictures_.end() && !full_ && extent.x * extent.y <= kLargestPictureArea) {
     SpriteShape upright = shape;
     upright.angleDegrees = 0.f;
-    found = pictures_.emplace(key, paint(sprite, upright)).first;
+    if (const std::optional<Picture> picture = paint(sprite, upright)) found = pictures_.emplace(key, *picture).first;
   }
-  Picture& picture = found->second;
-  picture.lastDrawn = frame_;
-  if (picture.texture == 0) return;
+  if (found == pictures_.end()) {
+    paintSprite(list, sprite, shape);
+    return;
+  }
+  const Picture& picture = found->second;
+  if (picture.size.x == 0) return;
   // The picture's corners, turned with the shape about its centre.
-  const glm::vec2 centre = (shape.min + shape.max) * 0.5f, min = corner + picture.offset, max = min + picture.size;
+  const glm::vec2 centre = (shape.min + shape.max) * 0.5f, min = corner + picture.offset;
+  const glm::vec2 max = min + glm::vec2(picture.size);
   const float c = std::cos(glm::radians(shape.angleDegrees)), s = std::sin(glm::radians(shape.angleDegrees));
   const auto turned = [&](glm::vec2 p) {
     p -= centre;
     return im(centre + glm::vec2(p.x * c - p.y * s, p.x * s + p.y * c));
   };
-  const auto id = reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(picture.texture));  // NOLINT: ImGui's id
-  list.AddCallback(blendPremultiplied, nullptr);
   // The texture's rows run bottom to top, as the framebuffer it was painted in.
-  list.AddImageQuad(id, turned(min), turned({max.x, min.y}), turned(max), turned({min.x, max.y}), {0.f, 1.f},
-                    {1.f, 1.f}, {1.f, 0.f}, {0.f, 0.f}, IM_COL32_WHITE);
+  const glm::vec2 low = glm::vec2(picture.place) / static_cast<float>(kTextureSize);
+  const glm::vec2 high = glm::vec2(picture.place + picture.size) / static_cast<float>(kTextureSize);
+  const auto id = reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture_));  // NOLINT: ImGui's id
+  list.AddCallback(blendPremultiplied, nullptr);
+  list.AddImageQuad(id, turned(min), turned({max.x, min.y}), turned(max), turned({min.x, max.y}), {low.x, 1.f - low.y},
+                    {high.x, 1.f - low.y}, {high.x, 1.f - high.y}, {low.x, 1.f - high.y}, IM_COL32_WHITE);
   list.AddCallback(ImDrawCallback_ResetRenderState, nullptr);
 }
 
+// A texture that filled up during a frame starts over once the frame's quads no longer need what it holds.
 void SpritePictures::endFrame() {
-  ++frame_;
-  std::erase_if(pictures_, [this](const auto& entry) {
-    const Picture& picture = entry.second;
-    if (frame_ - picture.lastDrawn <= kKeptFrames) return false;
-    glDeleteTextures(1, &picture.texture);
-    return true;
-  });
+  if (!full_) return;
+  pictures_.clear();
+  next_ = glm::ivec2(0);
+  rowHeight_ = 0;
+  full_ = false;
 }
 
-// Paints the sprite's shapes where the shape says, over transparent black in a texture just covering them (an
-// outline reaches past the rectangle), with the UI's own renderer.
-SpritePictures::Picture SpritePictures::paint(std::string_view sprite, const SpriteShape& shape) const {
+// Paints the sprite's shapes where the shape says, over transparent black in a part of the texture just covering
+// them (an outline reaches past the rectangle), with the UI's own renderer; nothing when the texture is full.
+std::optional<SpritePictures::Picture> SpritePictures::paint(std::string_view sprite, const SpriteShape& shape) {
   ImDrawList shapes(ImGui::GetDrawListSharedData());
   shapes._ResetForNewFrame();
   shapes.PushTextureID(ImGui::GetIO().Fonts->TexID);
   shapes.PushClipRectFullScreen();
   paintSprite(shapes, sprite, shape);
   shapes._PopUnusedDrawCmd();
-  if (shapes.VtxBuffer.empty()) return {};
+  if (shapes.VtxBuffer.empty()) return Picture{};
   glm::vec2 low(FLT_MAX), high(-FLT_MAX);
   for (const ImDrawVert& vertex : shapes.VtxBuffer) {
     low = glm::min(low, glm::vec2(vertex.pos.x, vertex.pos.y));
     high = glm::max(high, glm::vec2(vertex.pos.x, vertex.pos.y));
   }
-  const glm::vec2 origin = glm::floor(low), size = glm::ceil(high) - origin;
-  for (ImDrawCmd& command : shapes.CmdBuffer)
-    command.ClipRect = {origin.x, origin.y, origin.x + size.x, origin.y + size.y};
-
+  const glm::vec2 origin = glm::floor(low);
   Picture picture;
+  picture.size = glm::ivec2(glm::ceil(high) - origin);
+  const std::optional<glm::ivec2> place = placeFor(picture.size);
+  if (!place) return std::nullopt;
+  picture.place = *place;
   picture.offset = origin - glm::floor(shape.min);
-  picture.size = size;
-  picture.lastDrawn = frame_;
-  picture.texture = newTexture(glm::ivec2(size));
+  for (ImDrawCmd& command : shapes.CmdBuffer) {
+    command.ClipRect = {origin.x, origin.y, origin.x + picture.size.x, origin.y + picture.size.y};
+  }
+
   GLint screen = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.texture, 0);
+  // Cleared with its gap, in GL's rows from the bottom.
+  const glm::ivec2 gapped = picture.size + 2 * kGap;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(picture.place.x - kGap, kTextureSize - (picture.place.y - kGap) - gapped.y, gapped.x, gapped.y);
   glClearColor(0.f, 0.f, 0.f, 0.f);
   glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+  // The whole texture is the display, placed so that the shapes' window points land in the picture's part.
   ImDrawList* lists[] = {&shapes};
   ImDrawData data;
   data.Valid = true;
@@ -133,12 +144,30 @@ SpritePictures::Picture SpritePictures::paint(std::string_view sprite, const Spr
   data.CmdListsCount = 1;
   data.TotalVtxCount = shapes.VtxBuffer.Size;
   data.TotalIdxCount = shapes.IdxBuffer.Size;
-  data.DisplayPos = im(origin);
-  data.DisplaySize = im(size);
+  data.DisplayPos = im(origin - glm::vec2(picture.place));
+  data.DisplaySize = {static_cast<float>(kTextureSize), static_cast<float>(kTextureSize)};
   data.FramebufferScale = {1.f, 1.f};
   ImGui_ImplOpenGL3_RenderDrawData(&data);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<unsigned>(screen));
   return picture;
+}
+
+// Where in the texture a picture of `size` goes: on in the current row, else at the start of the next; nothing,
+// and full, when it does not fit.
+std::optional<glm::ivec2> SpritePictures::placeFor(glm::ivec2 size) {
+  const glm::ivec2 gapped = size + 2 * kGap;
+  if (next_.x + gapped.x > kTextureSize) {
+    next_ = {0, next_.y + rowHeight_};
+    rowHeight_ = 0;
+  }
+  if (gapped.x > kTextureSize || next_.y + gapped.y > kTextureSize) {
+    full_ = true;
+    return std::nullopt;
+  }
+  const glm::ivec2 place = next_ + kGap;
+  next_.x += gapped.x;
+  rowHeight_ = std::max(rowHeight_, gapped.y);
+  return place;
 }
 
 }  // namespace curbside::app

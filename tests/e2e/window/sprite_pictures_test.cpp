@@ -79,42 +79,72 @@ class SpritePicturesTest : public WindowFixture {
     return largest;
   }
 
+  static SpriteShape shape(const Case& c, float shift, float angle = 0.f) {
+    const glm::vec2 moved = c.min + glm::vec2(shift, 0.f);
+    return {moved, moved + c.size, c.tint, angle, c.scale};
+  }
+
+  // Every case `shift` points right in `frame` as in `painted`: one level apart at most, since painted in one go
+  // or shape by shape, a colour is rounded to 8 bits at other steps.
+  static void expectAsPainted(const platform::FramePixels& painted, const platform::FramePixels& frame, float shift) {
+    for (const Case& c : kCases) {
+      // Outlines reach past the rectangle: compare a margin round it too.
+      const glm::ivec2 min = glm::ivec2(glm::floor(c.min)) - 6, size = glm::ivec2(c.size) + 13;
+      EXPECT_LE(largestDifference(painted, frame, min, size, static_cast<int>(shift)), 1) << c.sprite;
+    }
+  }
+
   app::SpritePictures pictures;
 };
 
 TEST_F(SpritePicturesTest, ASpriteFromItsPictureShowsThePixelsOfItsShapes) {
-  const auto shape = [](const Case& c, float shift, float angle) {
-    return SpriteShape{c.min + glm::vec2(shift, 0.f), c.min + c.size + glm::vec2(shift, 0.f), c.tint, angle, c.scale};
-  };
   const platform::FramePixels painted = drawn([&](ImDrawList& list) {
-    for (const Case& c : kCases) paintSprite(list, c.sprite, shape(c, 0.f, 0.f));
+    for (const Case& c : kCases) paintSprite(list, c.sprite, shape(c, 0.f));
   });
   // Made and drawn, then drawn again from the kept pictures a whole number of pixels further on.
   const platform::FramePixels first = drawn([&](ImDrawList& list) {
-    for (const Case& c : kCases) pictures.draw(list, c.sprite, shape(c, kApart, 0.f));
+    for (const Case& c : kCases) pictures.draw(list, c.sprite, shape(c, kApart));
   });
   pictures.endFrame();
   const platform::FramePixels again = drawn([&](ImDrawList& list) {
-    for (const Case& c : kCases) pictures.draw(list, c.sprite, shape(c, 2.f * kApart, 0.f));
+    for (const Case& c : kCases) pictures.draw(list, c.sprite, shape(c, 2.f * kApart));
   });
-  for (const Case& c : kCases) {
-    // Outlines reach past the rectangle: compare a margin round it too.
-    const glm::ivec2 min = glm::ivec2(glm::floor(c.min)) - 6, size = glm::ivec2(c.size) + 13;
-    // Painted in one go or shape by shape, a colour is rounded to 8 bits at other steps: one level apart at most.
-    EXPECT_LE(largestDifference(painted, first, min, size, static_cast<int>(kApart)), 1) << c.sprite;
-    EXPECT_LE(largestDifference(painted, again, min, size, static_cast<int>(2.f * kApart)), 1) << c.sprite;
-  }
+  expectAsPainted(painted, first, kApart);
+  expectAsPainted(painted, again, 2.f * kApart);
+}
+
+// Sprites of many sizes fill the pictures' texture: the rest of that frame paints its sprites as shapes, and the
+// next frame makes their pictures anew.
+TEST_F(SpritePicturesTest, AFullTextureLeavesSpritesAsShapesAndStartsOverInTheNextFrame) {
+  const Case panel{"panel", {860.f, 100.f}, {290.f, 290.f}, {1.f, 1.f, 1.f, 1.f}, 1.f};
+  const platform::FramePixels painted = drawn([&](ImDrawList& list) {
+    for (const Case& c : kCases) paintSprite(list, c.sprite, shape(c, 0.f));
+    paintSprite(list, panel.sprite, shape(panel, 0.f));
+  });
+  const platform::FramePixels filled = drawn([&](ImDrawList& list) {
+    for (int i = 0; i < 30; ++i) {
+      Case larger = panel;
+      larger.size += static_cast<float>(i);
+      pictures.draw(list, larger.sprite, shape(larger, 0.f));
+    }
+    for (const Case& c : kCases) pictures.draw(list, c.sprite, shape(c, kApart));
+  });
+  pictures.endFrame();
+  // The first panel's picture is gone with the others: made again, it is not overwritten by the cases' pictures.
+  const platform::FramePixels next = drawn([&](ImDrawList& list) {
+    for (const Case& c : kCases) pictures.draw(list, c.sprite, shape(c, kApart));
+    pictures.draw(list, panel.sprite, shape(panel, 0.f));
+  });
+  expectAsPainted(painted, filled, kApart);
+  expectAsPainted(painted, next, kApart);
+  EXPECT_LE(largestDifference(painted, next, glm::ivec2(panel.min) - 4, glm::ivec2(panel.size) + 8, 0), 1);
 }
 
 TEST_F(SpritePicturesTest, TheTurnedSteeringWheelIsItsUprightPictureTurned) {
   const Case& wheel = kCases[6];
-  const auto shape = [&](float shift) {
-    return SpriteShape{wheel.min + glm::vec2(shift, 0.f), wheel.min + wheel.size + glm::vec2(shift, 0.f), wheel.tint,
-                       90.f, wheel.scale};
-  };
   const platform::FramePixels frame = drawn([&](ImDrawList& list) {
-    paintSprite(list, wheel.sprite, shape(0.f));
-    pictures.draw(list, wheel.sprite, shape(kApart));
+    paintSprite(list, wheel.sprite, shape(wheel, 0.f, 90.f));
+    pictures.draw(list, wheel.sprite, shape(wheel, kApart, 90.f));
   });
   // The marker moved from the top of the rim to its right side in both; resampled, the edges are a little softer.
   const glm::vec2 centre = wheel.min + wheel.size * 0.5f;

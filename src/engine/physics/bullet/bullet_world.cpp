@@ -48,12 +48,13 @@ constexpr btScalar kWakeReach = 0.05f;  // m
 }  // namespace
 
 // Bullet's default pools hold 4,096 contact manifolds and as many collision algorithms, and clearing them is most of
-// what building a world costs, at every level load. The busiest level with any vehicle has needed 109 manifolds and
-// 222 algorithms at once; a pool that runs out takes the rest from the heap.
+// what building a world costs, at every level load: each page of a pool is a page fault the first time it is written.
+// The busiest level with any vehicle has needed 109 manifolds and 222 algorithms at once; a pool that runs out takes
+// the rest from the heap.
 btDefaultCollisionConstructionInfo BulletWorld::poolSizes() {
   btDefaultCollisionConstructionInfo sizes;
-  sizes.m_defaultMaxPersistentManifoldPoolSize = 512;
-  sizes.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+  sizes.m_defaultMaxPersistentManifoldPoolSize = 128;
+  sizes.m_defaultMaxCollisionAlgorithmPoolSize = 256;
   return sizes;
 }
 
