@@ -42,7 +42,9 @@ class UntilStep : public ScenarioStep {
 };
 
 std::unique_ptr<ScenarioStep> parseLoad(ScenarioArguments& arguments) {
-  return instantStep([scene = arguments.word("a scene name")](StepContext& context) {
+  std::string scene = arguments.word("a scene name");
+  arguments.engine().scenes().readAhead(scene);  // parsed on other threads while the run gets to the step
+  return instantStep([scene = std::move(scene)](StepContext& context) {
     try {
       context.engine().scenes().loadNow(scene);
     } catch (const LoadError& error) {
