@@ -197,11 +197,10 @@ void BulletWorld::insert(BodyState& state) {
   body.setSleepingThresholds(kRestingSpeed, kRestingTurningSpeed);
   body.forceActivationState(group == collision::kDynamic ? ACTIVE_TAG : DISABLE_DEACTIVATION);
   body.setDeactivationTime(0);
+  // A body comes here new or just extracted, so it is not watched yet.
   if (group == collision::kDynamic) {
-    if (!state.placedRest.watching()) placed_.push_back(&state);
+    placed_.push_back(&state);
     state.placedRest.watch(body);
-  } else {
-    state.placedRest.stop();
   }
   state.padded.reset();
   if (kinematic) {

@@ -135,7 +135,7 @@ void ContactTracker::putInOrder() {
 }
 
 void ContactTracker::settleTouches() {
-  if (!touches_.empty() || !orderedKeys_.empty()) putInOrder();
+  putInOrder();
   // One report per pair of colliders; a pair met through several manifolds adds up its impulse.
   std::vector<Touch>& merged = mergedTouches_;
   merged.clear();

@@ -13,6 +13,10 @@ namespace curbside {
 // left to Bullet.
 class PlacedRest {
  public:
+  // A cone set down on the ground moves less than a micrometre in its first steps, far inside these bounds, while a
+  // body that falls or slides leaves them in its first step: gravity alone gives it 0.2 m/s after one 0.02 s step,
+  // two hundred times kSpeed. Five steps give a body pushed out of what it was placed in, or resting on
+  // something that falls, the time to show it.
   static constexpr int kSteps = 5;                   // steps a placed body must rest through
   static constexpr btScalar kSpeed = 0.001f;         // m/s, a hundredth of the resting speed
   static constexpr btScalar kTurningSpeed = 0.001f;  // rad/s, a hundredth of the resting turning speed
