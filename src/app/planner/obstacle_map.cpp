@@ -48,7 +48,7 @@ ObstacleMap::BoxAxes ObstacleMap::BoxAxes::of(const GroundBox& box, const Ground
   return {axes, reach(box, axes, axes.sideX, axes.sideZ), reach(box, axes, axes.fwdX, axes.fwdZ)};
 }
 
-inline ObstacleMap::Bounds ObstacleMap::Bounds::around(const GroundBox& box, const GroundAxes& axes) {
+ObstacleMap::Bounds ObstacleMap::Bounds::around(const GroundBox& box, const GroundAxes& axes) {
   const double reachX = reach(box, axes, 1.0, 0.0) + kBoundsMargin;
   const double reachZ = reach(box, axes, 0.0, 1.0) + kBoundsMargin;
   return {box.centre.x - reachX, box.centre.x + reachX, box.centre.z - reachZ, box.centre.z + reachZ};
@@ -120,11 +120,11 @@ ObstacleMap::ObstacleMap(std::vector<GroundBox> obstacles, const GroundBox& area
   for (const Listed& box : boxes) forEachCell(box, [&](std::size_t cell) { listed_[filled[cell]++] = box; });
 }
 
-inline int ObstacleMap::column(double x) const {
+int ObstacleMap::column(double x) const {
   return std::clamp(static_cast<int>(std::floor((x - (area_.centre.x - area_.halfX)) / cellSize_)), 0, columns_ - 1);
 }
 
-inline int ObstacleMap::row(double z) const {
+int ObstacleMap::row(double z) const {
   return std::clamp(static_cast<int>(std::floor((z - (area_.centre.z - area_.halfZ)) / cellSize_)), 0, rows_ - 1);
 }
 
