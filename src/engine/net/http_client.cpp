@@ -44,16 +44,16 @@ std::shared_ptr<HttpRequest> HttpClient::get(std::string url, HttpRequest::Kind 
     refused_.push_back({request, "the game is offline"});
     return request;
   }
-  if (curlLibraryOpened()) {
-    send(request, kind, settings_);
+  // Requests made while libcurl loads go out in the order they were made, before any made later.
+  if (waiting_.empty() && curlLibraryOpened()) {
+    send(request, settings_);
   } else {
-    waiting_.push_back({request, kind, settings_});
+    waiting_.push_back({request, settings_});
   }
   return request;
 }
 
-void HttpClient::send(const std::shared_ptr<HttpRequest>& request, HttpRequest::Kind kind,
-                      const HttpSettings& settings) {
+void HttpClient::send(const std::shared_ptr<HttpRequest>& request, const HttpSettings& settings) {
   std::string missing;
   const CurlLibrary* curl = curlLibrary(missing);
   if (!curl) {
@@ -70,12 +70,12 @@ void HttpClient::send(const std::shared_ptr<HttpRequest>& request, HttpRequest::
   if (!worker_) worker_ = std::make_unique<HttpWorker>(*curl);
   const std::uint64_t id = nextId_++;
   running_.emplace(id, request);
-  worker_->add({id, request->url(), kind, settings});
+  worker_->add({id, request->url(), request->kind(), settings});
 }
 
 void HttpClient::beginFrame(double /*realSeconds*/) {
   if (!waiting_.empty() && curlLibraryOpened()) {
-    for (const Waiting& waiting : std::exchange(waiting_, {})) send(waiting.request, waiting.kind, waiting.settings);
+    for (const Waiting& waiting : std::exchange(waiting_, {})) send(waiting.request, waiting.settings);
   }
   for (Refusal& refusal : std::exchange(refused_, {})) {
     HttpResult result;

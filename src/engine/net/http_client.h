@@ -54,12 +54,11 @@ class HttpClient : public EngineSystem {
   // A request made while libcurl was loading, with the limits of its moment.
   struct Waiting {
     std::shared_ptr<HttpRequest> request;
-    HttpRequest::Kind kind;
     HttpSettings settings;
   };
 
   // The request on its way once libcurl has loaded: refused, or handed to the download thread.
-  void send(const std::shared_ptr<HttpRequest>& request, HttpRequest::Kind kind, const HttpSettings& settings);
+  void send(const std::shared_ptr<HttpRequest>& request, const HttpSettings& settings);
 
   Log& log_;
   std::function<bool()> online_;
