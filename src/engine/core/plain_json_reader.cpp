@@ -76,8 +76,8 @@ class Reader {
       if (at_ == end_ || *at_ != '"' || !string(key)) return false;
       skipSpace();
       if (!take(':')) return false;
+      // Of a key given twice, the last value stays, as the JSON library keeps it: a value read replaces what was there.
       json& member = members.try_emplace(std::move(key)).first->second;
-      member = nullptr;  // of a key given twice, the last value stays, as the JSON library keeps it
       if (!value(member, depth + 1)) return false;
       skipSpace();
       if (take('}')) return true;
@@ -183,7 +183,7 @@ class Reader {
     return true;
   }
 
-  bool hex4(char32_t& value) {
+  bool hex4(char32_t& point) {
     if (end_ - at_ < 4) return false;
     for (int i = 0; i < 4; ++i, ++at_) {
       const char c = *at_;
@@ -197,7 +197,7 @@ class Reader {
       } else {
         return false;
       }
-      value = value * 16 + static_cast<char32_t>(digit);
+      point = point * 16 + static_cast<char32_t>(digit);
     }
     return true;
   }
