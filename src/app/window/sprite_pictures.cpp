@@ -62,7 +62,10 @@ void SpritePictures::draw(ImDrawList& list, std::string_view sprite, const Sprit
   const Key key{std::string(sprite),
                 {shape.tint.r, shape.tint.g, shape.tint.b, shape.tint.a, shape.scale, from.x, from.y, to.x, to.y}};
   auto found = pictures_.find(key);
-  if (found == pictures_.end() && !full_ && extent.x * extent.y <= kLargestPictureArea) {
+  // A long thin sprite under the area limit could still be wider than the texture: it would mark it full each frame.
+  const bool fits =
+      extent.x * extent.y <= kLargestPictureArea && extent.x < kTextureSize / 2 && extent.y < kTextureSize / 2;
+  if (found == pictures_.end() && !full_ && fits) {
     SpriteShape upright = shape;
     upright.angleDegrees = 0.f;
     if (const std::optional<Picture> picture = paint(sprite, upright)) found = pictures_.emplace(key, *picture).first;

@@ -71,9 +71,9 @@ void WindowSession::draw() {
   const CanvasFit fit = CanvasFit::forWindow(size);
   const bool adsTakePointer = ads_.takesPointer(engine_, fit.toReference(pointer_.position));
   ui_.draw(engine_, size, pointer_, adsTakePointer);
-  sprites_.endFrame();
   ads_.draw(engine_, fit, size, pointer_, ui_.fonts());
   imgui_.endFrame();
+  sprites_.endFrame();  // after the frame's quads are drawn from the pictures
   takeScreenshots();
   window_.swap();
 }

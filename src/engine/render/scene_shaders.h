@@ -6,9 +6,6 @@ namespace curbside {
 
 // GLSL 3.30 core, kept to what GLES 3.0 also has.
 
-// Lit surfaces: colour times texture (offset by the material), hemisphere ambient, one directional light with a
-// softly filtered shadow lookup.
-
 // What a surface's fragment shader works out, as bits. Each batch takes a program built with only what it needs:
 // a software rasteriser runs both sides of every branch for every pixel, so a test in the shader saves nothing.
 enum SurfaceFeature : unsigned {
@@ -25,6 +22,8 @@ enum SurfaceFeature : unsigned {
 };
 inline constexpr unsigned kSurfaceVariants = 64;
 
+// Lit surfaces' shaders, built with the SurfaceFeature bits given: colour times texture (offset by the material),
+// hemisphere ambient, one directional light with a softly filtered shadow lookup.
 std::string surfaceVertexShader(unsigned features);
 std::string surfaceFragmentShader(unsigned features);
 
