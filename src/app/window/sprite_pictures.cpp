@@ -32,28 +32,9 @@ void blendPremultiplied(const ImDrawList*, const ImDrawCmd*) {
 
 }  // namespace
 
-SpritePictures::SpritePictures() {
-  glGenTextures(1, &texture_);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, texture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kTextureSize, kTextureSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  // Linear for the turned steering wheel; an upright picture lies on whole pixels, so it samples texel centres.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  GLint screen = 0;
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
-  glGenFramebuffers(1, &framebuffer_);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<unsigned>(screen));
-}
-
-SpritePictures::~SpritePictures() {
-  glDeleteFramebuffers(1, &framebuffer_);
-  glDeleteTextures(1, &texture_);
-}
+// Linear filtering serves the turned steering wheel; an upright picture lies on whole pixels, so it samples texel
+// centres. Flat pictures need no depth.
+SpritePictures::SpritePictures() : target_(glm::ivec2(kTextureSize), RenderTarget::Depth::kNone) {}
 
 void SpritePictures::draw(ImDrawList& list, std::string_view sprite, const SpriteShape& shape) {
   const glm::vec2 extent = shape.max - shape.min;
@@ -87,7 +68,8 @@ void SpritePictures::draw(ImDrawList& list, std::string_view sprite, const Sprit
   // The texture's rows run bottom to top, as the framebuffer it was painted in.
   const glm::vec2 low = glm::vec2(picture.place) / static_cast<float>(kTextureSize);
   const glm::vec2 high = glm::vec2(picture.place + picture.size) / static_cast<float>(kTextureSize);
-  const auto id = reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture_));  // NOLINT: ImGui's id
+  const auto id =
+      reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(target_.colourTexture()));  // NOLINT: ImGui's id
   list.AddCallback(blendPremultiplied, nullptr);
   list.AddImageQuad(id, turned(min), turned({max.x, min.y}), turned(max), turned({min.x, max.y}), {low.x, 1.f - low.y},
                     {high.x, 1.f - low.y}, {high.x, 1.f - high.y}, {low.x, 1.f - high.y}, IM_COL32_WHITE);
@@ -130,8 +112,10 @@ std::optional<SpritePictures::Picture> SpritePictures::paint(std::string_view sp
   }
 
   GLint screen = 0;
+  GLint viewport[4] = {};
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  target_.bind();
   // Cleared with its gap, in GL's rows from the bottom.
   const glm::ivec2 gapped = picture.size + 2 * kGap;
   glEnable(GL_SCISSOR_TEST);
@@ -152,6 +136,7 @@ std::optional<SpritePictures::Picture> SpritePictures::paint(std::string_view sp
   data.FramebufferScale = {1.f, 1.f};
   ImGui_ImplOpenGL3_RenderDrawData(&data);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<unsigned>(screen));
+  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
   return picture;
 }
 

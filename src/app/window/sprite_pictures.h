@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/render/render_target.h"
 #include "engine/ui/sprite_painter.h"
 
 struct ImDrawList;
@@ -26,9 +27,6 @@ namespace curbside::app {
 class SpritePictures {
  public:
   SpritePictures();
-  ~SpritePictures();
-  SpritePictures(const SpritePictures&) = delete;
-  SpritePictures& operator=(const SpritePictures&) = delete;
 
   // Draws `sprite` in `shape` into `list`: from its picture, made now if it has none, or painted as shapes when it
   // is too large for a picture to pay or the pictures' texture is full.
@@ -49,8 +47,7 @@ class SpritePictures {
   std::optional<Picture> paint(std::string_view sprite, const SpriteShape& shape);
   std::optional<glm::ivec2> placeFor(glm::ivec2 size);
 
-  unsigned texture_ = 0;
-  unsigned framebuffer_ = 0;
+  RenderTarget target_;
   std::map<Key, Picture> pictures_;
   // The pictures are laid in rows from the top left; the next goes at `next_` in a row `rowHeight_` high.
   glm::ivec2 next_{0};

@@ -4,11 +4,13 @@
 
 namespace curbside {
 
-// An off-screen picture a camera draws into (a rear-view mirror): a colour texture with a depth buffer. Its rows
-// run bottom to top, as GL draws them. Needs a current GL context from construction to destruction.
+// An off-screen picture drawn into: a colour texture, with a depth buffer for a camera's view (a rear-view mirror)
+// or without one for flat pictures (the UI's sprites). Its rows run bottom to top, as GL draws them. Needs a current
+// GL context from construction to destruction.
 class RenderTarget {
  public:
-  explicit RenderTarget(glm::ivec2 size);
+  enum class Depth { kBuffer, kNone };
+  explicit RenderTarget(glm::ivec2 size, Depth depth = Depth::kBuffer);
   ~RenderTarget();
   RenderTarget(const RenderTarget&) = delete;
   RenderTarget& operator=(const RenderTarget&) = delete;
